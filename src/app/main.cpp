@@ -1,0 +1,8 @@
+#include "content/Game.h"
+#include "engine/platform/Application.h"
+
+int main() {
+    engine::Application application;
+    content::LaunchGame();
+    application.Step(0);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers as the player reads them, the same in every locale. Halves round away from zero, as they do on paper.
+namespace engine {
+
+inline std::string ToText(int value) {
+    return std::to_string(value);
+}
+// Up to seven significant digits and no trailing zeros: "2.5", "10".
+std::string ToText(float value);
+// Exactly that many decimals: "2.50".
+std::string ToFixedText(double value, int decimals);
+// At most that many decimals: "2.5".
+std::string ToShortText(double value, int maxDecimals);
+// A whole number with its thousands set apart: "12,500".
+std::string ToGroupedText(double value);
+
+// The whole text as a number, with spaces around it and a sign allowed.
+std::optional<int> ParseInt(std::string_view text);
+
+}  // namespace engine

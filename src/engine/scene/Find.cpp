@@ -1,0 +1,39 @@
+#include "engine/scene/Find.h"
+
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+Ref<Object> FindInTree(Object& object, std::string_view name, Inactive inactive) {
+    if (inactive == Inactive::Skip && !object.IsActiveInHierarchy()) return nullptr;
+    if (object.Name() == name) return object;
+    for (Object* child : object.Children()) {
+        if (const Ref<Object> found = FindInTree(*child, name, inactive)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<Component*> detail::ComponentsOfType(bool (*isWanted)(Component&), Inactive inactive) {
+    return World::Get().ComponentsOfType(isWanted, inactive);
+}
+
+List<Ref<Object>> FindAllWithTag(std::string_view tag) {
+    return World::Get().ActiveWithTag(tag);
+}
+
+Ref<Object> FindWithTag(std::string_view tag) {
+    const List<Ref<Object>> found = FindAllWithTag(tag);
+    return found.empty() ? nullptr : found.front();
+}
+
+Ref<Object> FindObject(std::string_view name, Inactive inactive) {
+    for (const Ref<Object>& root : World::Get().Roots()) {
+        if (const Ref<Object> found = FindInTree(*root, name, inactive)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

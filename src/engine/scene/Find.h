@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Object.h"
+
+// Searches of the whole scene. Each returns a list of its own, which is safe to walk whatever the loop does.
+namespace engine {
+namespace detail {
+std::vector<Component*> ComponentsOfType(bool (*isWanted)(Component&), Inactive inactive);
+}
+
+// The active objects with the tag, in the order they became so. This is indexed and cheap.
+List<Ref<Object>> FindAllWithTag(std::string_view tag);
+Ref<Object> FindWithTag(std::string_view tag);
+
+// The first object of that name, depth first. This walks the whole scene.
+Ref<Object> FindObject(std::string_view name, Inactive inactive = Inactive::Skip);
+
+// The components that are a T, in the order they were made. Too slow for a crowd to call every frame.
+template <class T>
+List<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
+    const auto isWanted = [](Component& component) { return dynamic_cast<T*>(&component) != nullptr; };
+    List<Ref<T>> found;
+    for (Component* component : detail::ComponentsOfType(isWanted, inactive)) found.Add(dynamic_cast<T*>(component));
+    return found;
+}
+
+template <class T>
+Ref<T> FindFirst(Inactive inactive = Inactive::Skip) {
+    const List<Ref<T>> found = FindAll<T>(inactive);
+    return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// The members of a system in the order they joined, such as its enabled components. Joining and leaving take constant
+// time and are safe during a walk. It owns nothing: a member must leave before it is destroyed.
+template <class T>
+class Roster {
+public:
+    void Add(T& member) {
+        if (members.size() > 2 * places.size()) CloseGaps();
+        if (places.emplace(&member, members.size()).second) members.push_back(&member);
+    }
+
+    void Remove(const T& member) {
+        const auto place = places.find(&member);
+        if (place == places.end()) return;
+        members[place->second] = nullptr;
+        places.erase(place);
+    }
+
+    int Count() const { return static_cast<int>(places.size()); }
+
+    // The longest-standing member, or nullptr.
+    T* First() const {
+        for (T* member : members) {
+            if (member) return member;
+        }
+        return nullptr;
+    }
+
+    // Visits those who were members when the walk began and still are when their turn comes.
+    template <class Visit>
+    void ForEach(Visit&& visit) {
+        const Walk walk(walks);
+        for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+            if (T* member = members[i]) visit(*member);
+        }
+    }
+
+private:
+    struct Walk {
+        explicit Walk(int& counter) : depth(++counter) {}
+        ~Walk() { --depth; }
+        int& depth;
+    };
+
+    void CloseGaps() {
+        if (walks > 0) return;
+        std::erase(members, nullptr);
+        for (std::size_t i = 0; i < members.size(); ++i) places[members[i]] = i;
+    }
+
+    std::vector<T*> members;
+    std::unordered_map<const T*, std::size_t> places;
+    int walks = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,178 @@
+#include "engine/core/Event.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+Static<std::string> story;
+
+// Writes each of its hooks into the story, and runs whatever the test hangs on it.
+class Witness : public Component {
+public:
+    std::map<std::string, Callback> on;
+
+private:
+    void Wake() override { Tell("wake"); }
+    void OnEnable() override { Tell("enable"); }
+    void Start() override { Tell("start"); }
+    void Update() override { Tell("update"); }
+    void OnDisable() override { Tell("disable"); }
+    void OnDestroy() override { Tell("destroy"); }
+
+    void Tell(const std::string& hook) {
+        *story += Owner().Name() + "." + hook + " ";
+        if (on.contains(hook)) on[hook]();
+    }
+};
+
+class Idle : public Component {};
+
+std::string TakeStory() {
+    return std::exchange(*story, "");
+}
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_LT(Distance(actual, expected), 1e-3f) << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+using SceneTest = EngineTest;
+
+TEST_F(SceneTest, HeldSceneWakesWhollyBeforeItStartsAndReplacesAllButKeptObjects) {
+    const Ref old = Object::Create("old");
+    const Ref kept = Object::Create("kept");
+    kept->KeepAcrossScenes();
+    Scenes::Register("next", [] {
+        Object& a = Object::Create("a");
+        Object::Create("b").Add<Witness>();
+        a.Add<Witness>();
+    });
+
+    const auto load = Scenes::Load("next");
+    load->allowActivation = false;
+    Step(3);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_EQ(TakeStory(), "");
+    EXPECT_FALSE(FindFirst<Witness>(Inactive::Include));
+    EXPECT_TRUE(old);
+
+    load->allowActivation = true;
+    Step(2);
+    EXPECT_EQ(TakeStory(), "b.wake b.enable a.wake a.enable b.start a.start b.update a.update ");
+    EXPECT_FALSE(old);
+    EXPECT_TRUE(kept);
+}
+
+TEST_F(SceneTest, PrefabCopyWakesPlacedAndWithItsFieldsSet) {
+    Vec3 wokeAt;
+    const Prefab prefab("Thing",
+                        [&](Object& root) { root.Add<Witness>().on["wake"] = [&] { wokeAt = root.Position(); }; });
+    EXPECT_EQ(Instantiate(prefab, {.position = Vec3(1, 2, 3)}).Name(), "Thing(Clone)");
+    EXPECT_EQ(wokeAt, Vec3(1, 2, 3));
+    EXPECT_THROW(Instantiate(Prefab()), Fault);
+}
+
+TEST_F(SceneTest, OnlyOverriddenHooksAreListed) {
+    Object& object = Object::Create("a");
+    EXPECT_TRUE(object.Add<Witness>().HasHook(Hook::Update));
+    EXPECT_FALSE(object.Get<Witness>()->HasHook(Hook::LateUpdate));
+    EXPECT_FALSE(object.Add<Idle>().HasHook(Hook::Update));
+}
+
+TEST_F(SceneTest, ObjectMayDestroyItselfInAnyHook) {
+    for (const std::string hook : {"wake", "enable", "start", "update"}) {
+        const Ref object = Object::Create("a");
+        const Ref child = object->AddChild("child");
+        const Ref witness = object->Add<Witness>(
+            [&](Witness& w) { w.on[hook] = w.on["disable"] = w.on["destroy"] = [&] { object->Destroy(); }; });
+        EXPECT_TRUE(object) << hook;
+        Step();
+        EXPECT_EQ(TakeStory(), "a.wake a.enable a.start a.update a.disable a.destroy ") << hook;
+        EXPECT_TRUE(!object && !child && !witness) << hook;
+    }
+    EXPECT_EQ(World::Get().ObjectCount(), 0);
+}
+
+TEST_F(SceneTest, LastHooksMayGrowAndDoomOtherObjects) {
+    Object& object = Object::Create("a");
+    const Ref other = Object::Create("b");
+    object.Add<Witness>().on["destroy"] = [&] {
+        object.AddChild("late").Add<Witness>();
+        other->Destroy();
+    };
+    TakeStory();
+    object.Destroy();
+    World::Get().FlushDestroyed();
+    EXPECT_EQ(TakeStory(), "a.disable a.destroy late.wake late.enable late.disable late.destroy ");
+    EXPECT_FALSE(other);
+}
+
+TEST_F(SceneTest, ObjectSwitchedOffAsItWakesIsNotEnabled) {
+    Object& object = Object::Create("a");
+    object.Add<Witness>([&](Witness& w) { w.on["wake"] = [&] { object.SetActive(false); }; });
+    Step();
+    EXPECT_EQ(TakeStory(), "a.wake ");
+}
+
+TEST_F(SceneTest, StaleRefStaysNullWhenItsSlotIsReusedAndItsFaultIsContained) {
+    const Ref stale = Object::Create("gone");
+    stale->Destroy();
+    Step();
+    Object::Create("Parent").AddChild("a").Add<Witness>().on["update"] = [&] { stale->SetActive(false); };
+    Object::Create("b").Add<Witness>();
+    Step();
+    EXPECT_EQ(stale, nullptr);
+    EXPECT_TRUE(TakeStory().ends_with("a.update b.update "));
+    EXPECT_EQ(TakeFaults(), 1);
+    EXPECT_TRUE(log.Has("Parent/a"));
+}
+
+TEST_F(SceneTest, TagSearchFollowsActivityTagsAndDestruction) {
+    Object& parent = Object::Create("parent");
+    Object& a = parent.AddChild("a");
+    Object& b = Object::Create("b");
+    a.SetTag("Enemy");
+    b.SetTag("Enemy");
+    EXPECT_EQ(FindAllWithTag("Enemy"), (List<Ref<Object>>{a, b}));
+    parent.SetActive(false);
+    b.SetTag("Ghost");
+    EXPECT_FALSE(FindWithTag("Enemy"));
+    b.DestroyAfter(0.5f);
+    Wait(0.4f);
+    EXPECT_TRUE(FindWithTag("Ghost"));
+    Wait(0.2f);
+    EXPECT_FALSE(FindWithTag("Ghost"));
+}
+
+TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
+    Object& parent = Object::Create("parent");
+    Object& child = parent.AddChild("child", {0, 0, 1});
+    const auto version = child.TransformVersion();
+    parent.SetPosition({10, 0, 0});
+    parent.SetEulerAngles({0, 90, 0});
+    parent.SetLocalScale(2);
+    EXPECT_NE(child.TransformVersion(), version);
+    ExpectNear(child.Position(), {12, 0, 0});
+
+    child.SetParent(nullptr);
+    ExpectNear(child.Position(), {12, 0, 0});
+    ExpectNear(child.Forward(), {1, 0, 0});
+    ExpectNear(child.LocalScale(), {2, 2, 2});
+
+    parent.SetLocalScale(0);
+    child.SetParent(parent);
+    ExpectNear(child.Position(), {10, 0, 0});
+    EXPECT_THROW(parent.SetParent(child), Fault);
+}
+
+TEST_F(SceneTest, LongStallIsOneShortFrame) {
+    app->Step(30);
+    EXPECT_FLOAT_EQ(Time::Now(), 0.1f);
+}
+
+}  // namespace
