@@ -1,11 +1,17 @@
 #include "engine/platform/Application.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/store/Store.h"
 
 namespace engine {
 
@@ -13,17 +19,20 @@ Application::Application(const ApplicationSettings& settings) {
     ProcessState::ResetAll();
     Random::Seed(settings.seed);
     Screen::SetSize(settings.screenSize);
+    if (!settings.saveFolder.empty()) Store::Open(settings.saveFolder);
 }
 
 Application::~Application() {
     World::Get().NotifyQuit();
     World::Get().DestroyEverything();
+    Store::Save();
     ProcessState::ResetAll();
 }
 
 void Application::Step(float seconds) {
     World& world = World::Get();
     Time::BeginFrame(seconds);
+    Input::BeginFrame();
 
     world.RunStarts();
 
@@ -40,6 +49,35 @@ void Application::Step(float seconds) {
 
     world.FlushDestroyed();
     Scenes::Advance();
+
+    Analytics::Initialise();
+    if (Mixer* mixer = Audio::Output()) mixer->Update();
+    Store::Save();
+}
+
+void Application::SetBackground(bool value) {
+    if (std::exchange(inBackground, value) == value) return;
+    World::Get().NotifyBackground(value);
+    if (Mixer* mixer = Audio::Output()) mixer->SetSuspended(value);
+    if (!value) return;
+    Input::CancelTouches();
+    // A phone may end a game in the background without another word.
+    Store::Settle();
+}
+
+Window& Application::OpenWindow(const std::string& title) {
+    window = Window::OpenVisible(title, Screen::Size());
+    windowIsVisible = true;
+    return *window;
+}
+
+void Application::RequireGraphics() {
+    if (!window) window = Window::OpenOffscreen();
+}
+
+void Application::Draw() {
+    RequireGraphics();
+    if (windowIsVisible) window->Present();
 }
 
 }  // namespace engine

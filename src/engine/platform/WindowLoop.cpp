@@ -1,0 +1,72 @@
+#include "engine/platform/WindowLoop.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Screen.h"
+#include "engine/core/StartupError.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Haptics.h"
+#include "engine/platform/Window.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBackgroundPollRate = 10;
+
+// Holds the loop to a frame rate, and measures its frames.
+class FramePacer {
+public:
+    // Waits until the next frame is due, and gives the seconds since the last one.
+    float NextFrame(int framesPerSecond) {
+        const auto period = Clock::duration(std::chrono::seconds(1)) / std::max(framesPerSecond, 1);
+        // A late frame is not made up for by hurrying the next ones.
+        due = std::max(due + period, Clock::now());
+        std::this_thread::sleep_until(due);
+        const Clock::time_point previous = std::exchange(last, Clock::now());
+        return std::chrono::duration<float>(last - previous).count();
+    }
+
+private:
+    Clock::time_point due = Clock::now();
+    Clock::time_point last = due;
+};
+
+void SyncScreen(Window& window) {
+    if (const Vec2 size = window.DrawableSize(); size != Screen::Size()) Screen::SetSize(size);
+    window.KeepDisplayAwake(Screen::KeepsAwake());
+}
+
+}  // namespace
+
+std::filesystem::path UserDataFolder(const std::string& gameName) {
+    const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", gameName.c_str()), SDL_free);
+    if (!path) throw StartupError(fmt::format("Cannot make a folder for the saved game: {}.", SDL_GetError()));
+    return path.get();
+}
+
+void RunInWindow(Application& application, const std::string& title) {
+    Window& window = application.OpenWindow(title);
+    Screen::SetRefreshRate(window.RefreshRate());
+    Audio::OpenDevice();
+    Haptics::OpenMotor();
+
+    FramePacer pacer;
+    for (Window::Status status; !status.quitRequested;) {
+        const float seconds = pacer.NextFrame(status.inBackground ? kBackgroundPollRate : Screen::TargetFrameRate());
+        status = window.PollEvents();
+        application.SetBackground(status.inBackground);
+        if (status.inBackground) continue;
+        SyncScreen(window);
+        application.Step(seconds);
+        application.Draw();
+    }
+}
+
+}  // namespace engine

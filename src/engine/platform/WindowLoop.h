@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Application;
+
+// Where this user's saves of the game of that name belong. Throws StartupError when there is no such place.
+std::filesystem::path UserDataFolder(const std::string& gameName);
+
+// Plays the application in a window, in real time and with sound and vibration, until the player closes it.
+// Throws StartupError when there is no display or no OpenGL ES 3.
+void RunInWindow(Application& application, const std::string& title);
+
+}  // namespace engine

@@ -1,0 +1,299 @@
+#include "engine/store/SaveFile.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/StartupError.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+// An SQLite file is made of whole pages; this is their size unless one asks for another.
+constexpr std::uintmax_t kPageSize = 4096;
+// What SQLite keeps beside a file; they belong to that file and must move with it.
+constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
+
+class SqlError : public std::runtime_error {
+public:
+    explicit SqlError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result) {}
+    // The file's content is at fault, rather than the disk or its permissions.
+    bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+private:
+    int code;
+};
+
+int Check(int result) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqlError(result);
+    return result;
+}
+
+fs::path WithSuffix(fs::path path, const std::string& suffix) {
+    return path += suffix;
+}
+
+// One prepared SQL statement.
+class Statement {
+public:
+    Statement(sqlite3* connection, const char* sql) {
+        Check(sqlite3_prepare_v2(connection, sql, -1, &handle, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(handle); }
+
+    template <class... Values>
+    void Run(const Values&... values) {
+        int index = 0;
+        (Check(Bind(++index, values)), ...);
+        NextRow();
+        sqlite3_reset(handle);
+    }
+
+    bool NextRow() { return Check(sqlite3_step(handle)) == SQLITE_ROW; }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
+        return text ? std::string(text, sqlite3_column_bytes(handle, column)) : std::string();
+    }
+
+    StoredValue Value(int column) const {
+        const int type = sqlite3_column_type(handle, column);
+        if (type == SQLITE_TEXT) return Text(column);
+        if (type == SQLITE_INTEGER) {
+            const sqlite3_int64 number = sqlite3_column_int64(handle, column);
+            if (std::in_range<int>(number)) return static_cast<int>(number);
+        } else if (type == SQLITE_FLOAT) {
+            const double number = sqlite3_column_double(handle, column);
+            if (std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
+        }
+        return {};
+    }
+
+private:
+    int Bind(int index, std::monostate) { return sqlite3_bind_null(handle, index); }
+    int Bind(int index, int number) { return sqlite3_bind_int(handle, index, number); }
+    int Bind(int index, float number) { return sqlite3_bind_double(handle, index, number); }
+    int Bind(int index, const std::string& text) {
+        return sqlite3_bind_text64(handle, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    int Bind(int index, const StoredValue& value) {
+        return std::visit([&](const auto& held) { return Bind(index, held); }, value);
+    }
+
+    sqlite3_stmt* handle = nullptr;
+};
+
+// SQLite would take an empty file for a new database, and would not miss the end of a last page.
+bool IsCutShort(const fs::path& path) {
+    const std::uintmax_t size = fs::file_size(path);
+    return size == 0 || size % kPageSize != 0;
+}
+
+// Renames a file and its sidecars to the first unused "damaged" name, which it returns.
+fs::path MoveAside(const fs::path& path) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
+        aside = WithSuffix(path, fmt::format(".damaged-{}", number));
+    }
+    for (const char* sidecar : kSidecars) {
+        if (fs::exists(WithSuffix(path, sidecar))) fs::rename(WithSuffix(path, sidecar), WithSuffix(aside, sidecar));
+    }
+    fs::rename(path, aside);
+    return aside;
+}
+
+void RemoveWithSidecars(const fs::path& path) {
+    for (const char* sidecar : kSidecars) fs::remove(WithSuffix(path, sidecar));
+    fs::remove(path);
+}
+
+}  // namespace
+
+// Keeps other copies of the game out of a folder. The system lets go of it however the process ends.
+class SaveFile::FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) : descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (descriptor < 0) throw std::system_error(errno, std::generic_category());
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(descriptor);
+            throw StartupError(
+                fmt::format("Another copy of the game is already running on the save in {}.", folder.string()));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() { close(descriptor); }
+
+private:
+    int descriptor;
+};
+
+// An open SQLite file with the store's one table.
+class SaveFile::Database {
+public:
+    explicit Database(const fs::path& path) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        connection.reset(opened);
+        Check(result);
+        if (sqlite3_db_readonly(opened, "main") == 1) throw SqlError(SQLITE_READONLY);
+        // Until a file is known to be sound, closing it must not write to it.
+        WriteOnClose(false);
+    }
+
+    static std::unique_ptr<Database> Empty() {
+        auto empty = std::make_unique<Database>(":memory:");
+        empty->Run("CREATE TABLE store (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+        return empty;
+    }
+
+    // Null when the file is missing or damaged.
+    static std::unique_ptr<Database> OpenIfSound(const fs::path& path) {
+        if (!fs::exists(path) || IsCutShort(path)) return nullptr;
+        auto opened = std::make_unique<Database>(path);
+        return opened->IsSound() ? std::move(opened) : nullptr;
+    }
+
+    bool IsSound() {
+        try {
+            Run("SELECT key, value FROM store LIMIT 1");
+            Statement check(connection.get(), "PRAGMA integrity_check");
+            return check.NextRow() && check.Text(0) == "ok";
+        } catch (const SqlError& error) {
+            if (error.MeansDamage()) return false;
+            throw;
+        }
+    }
+
+    // With a write-ahead log a commit is one append that never waits for the disk, and still all or nothing.
+    void PrepareForPlay() {
+        Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+        WriteOnClose(true);
+    }
+
+    // The copy gets its name only once it is complete.
+    void CopyTo(const fs::path& path) {
+        const fs::path draft = WithSuffix(path, ".new");
+        RemoveWithSidecars(draft);
+        Statement(connection.get(), "VACUUM INTO ?").Run(draft.string());
+        FlushToDisk(draft);
+        fs::rename(draft, path);
+    }
+
+    StoredValues Read() {
+        StoredValues values;
+        Statement rows(connection.get(), "SELECT key, value FROM store");
+        while (rows.NextRow()) values[rows.Text(0)] = rows.Value(1);
+        return values;
+    }
+
+    void Write(const StoredChanges& changes) {
+        try {
+            Run("BEGIN IMMEDIATE");
+            Statement put(connection.get(), "REPLACE INTO store (key, value) VALUES (?, ?)");
+            Statement erase(connection.get(), "DELETE FROM store WHERE key = ?");
+            for (const auto& [key, value] : changes) value ? put.Run(key, *value) : erase.Run(key);
+            Run("COMMIT");
+        } catch (const SqlError&) {
+            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+    void Run(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+
+private:
+    static void FlushToDisk(const fs::path& path) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int failure = descriptor < 0 || fsync(descriptor) != 0 ? errno : 0;
+        if (descriptor >= 0) close(descriptor);
+        if (failure != 0) throw std::system_error(failure, std::generic_category());
+    }
+
+    void WriteOnClose(bool allowed) {
+        sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, allowed ? 0 : 1, nullptr);
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection{nullptr, sqlite3_close};
+};
+
+SaveFile::SaveFile(const fs::path& saveFolder) : file(saveFolder / kFileName), backup(saveFolder / kBackupName) {
+    const auto unwritable = [&](const std::string& reason) {
+        return StartupError(fmt::format("Cannot write to the save folder {}: {}.", saveFolder.string(), reason));
+    };
+    try {
+        fs::create_directories(saveFolder);
+        if (access(saveFolder.c_str(), W_OK) != 0) throw std::system_error(errno, std::generic_category());
+        lock = std::make_unique<FolderLock>(saveFolder);
+        database = Database::OpenIfSound(file);
+        if (!database) Recover();
+        database->PrepareForPlay();
+    } catch (const SqlError& error) {
+        throw unwritable(error.what());
+    } catch (const std::system_error& error) {
+        throw unwritable(error.code().message());
+    }
+    Settle();
+}
+
+SaveFile::~SaveFile() {
+    Settle();
+}
+
+StoredValues SaveFile::Read() {
+    return database->Read();
+}
+
+void SaveFile::Write(const StoredChanges& changes) {
+    database->Write(changes);
+    backupIsCurrent = false;
+}
+
+void SaveFile::Settle() {
+    if (backupIsCurrent) return;
+    try {
+        database->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        RenewBackup();
+    } catch (const std::runtime_error& error) {
+        LOG_ERROR("Cannot back up the save to {}: {}.", backup.string(), error.what());
+    }
+}
+
+// Puts the backup, or failing that an empty store, in the place of a damaged or missing file.
+void SaveFile::Recover() {
+    const fs::path aside = fs::exists(file) ? MoveAside(file) : fs::path();
+    std::unique_ptr<Database> source = Database::OpenIfSound(backup);
+    const bool restored = source != nullptr;
+    if (!restored) {
+        if (fs::exists(backup)) MoveAside(backup);
+        source = Database::Empty();
+    }
+    RemoveWithSidecars(file);
+    source->CopyTo(file);
+    database = std::make_unique<Database>(file);
+
+    if (!aside.empty()) {
+        LOG_WARNING("The save was damaged and has been moved to {}; {}.", aside.string(),
+                    restored ? "its last sound copy takes its place" : "there is no sound copy, so a new one begins");
+    } else if (restored) {
+        LOG_WARNING("The save {} was missing; its last sound copy takes its place.", file.string());
+    }
+}
+
+void SaveFile::RenewBackup() {
+    if (!database->IsSound()) throw SqlError(SQLITE_CORRUPT);
+    database->CopyTo(backup);
+    backupIsCurrent = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,232 @@
+#include "engine/store/Store.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+#include "engine/core/StartupError.h"
+#include "engine/platform/Application.h"
+#include "engine/store/SaveFile.h"
+#include "engine/store/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Content(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+void Overwrite(const fs::path& file, const std::string& content) {
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+// Runs `body` in a process of its own, which ends abruptly: nothing is closed or flushed.
+pid_t Spawn(const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body() ? 0 : 1);
+    return child;
+}
+
+bool Succeeds(pid_t child) {
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status == 0;
+}
+
+class StoreTest : public testing::Test {
+protected:
+    Application Launch() const { return Application({.saveFolder = folder.Path()}); }
+
+    void SaveCoins(int coins) const {
+        const Application application = Launch();
+        Store::SetInt("Coins", coins);
+        Store::SetString("Filler", std::string(20000, 'x'));
+    }
+
+    int SavedCoins() const {
+        const Application application = Launch();
+        return Store::GetInt("Coins", -1);
+    }
+
+    TemporaryFolder folder;
+    const fs::path file = folder.Path() / SaveFile::kFileName;
+    const fs::path backup = folder.Path() / SaveFile::kBackupName;
+};
+
+TEST_F(StoreTest, KeepsValuesAndTheirTypesAcrossLaunches) {
+    const std::string awkward("'); DROP TABLE store; --\0\xff", 26);
+    {
+        const Application application = Launch();
+        Store::SetInt("int", -7);
+        Store::SetFloat("whole float", 2.0f);
+        Store::SetFloat("float", 0.1f);
+        Store::SetString("digits", "12");
+        Store::SetString("empty", "");
+        Store::SetString(awkward, awkward);
+        Store::SetInt("deleted", 1);
+        Store::Save();
+        Store::DeleteKey("deleted");
+    }
+    const Application application = Launch();
+    EXPECT_EQ(Store::GetInt("int"), -7);
+    EXPECT_EQ(Store::GetFloat("float"), 0.1f);
+    EXPECT_EQ(Store::GetFloat("whole float"), 2.0f);
+    EXPECT_EQ(Store::GetString("empty", "default"), "");
+    EXPECT_EQ(Store::GetString(awkward), awkward);
+    EXPECT_FALSE(Store::HasKey("deleted"));
+
+    EXPECT_EQ(Store::GetInt("whole float", 5), 5);
+    EXPECT_EQ(Store::GetInt("digits", 5), 5);
+    EXPECT_EQ(Store::GetFloat("int", 5), 5);
+    EXPECT_EQ(Store::GetString("int", "default"), "default");
+}
+
+TEST_F(StoreTest, CommitsOnSaveFrameEndAndBackgroundButNotInsideATransaction) {
+    const struct {
+        const char* name;
+        std::function<void(Application&)> then;
+        bool committed;
+    } cases[] = {
+        {"nothing", [](Application&) {}, false},
+        {"save", [](Application&) { Store::Save(); }, true},
+        {"frame", [](Application& application) { application.Step(0.01f); }, true},
+        {"background", [](Application& application) { application.SetBackground(true); }, true},
+        {"closed transaction", [](Application&) { const Store::Transaction transaction; }, true},
+        {"open transaction",
+         [](Application&) {
+             const Store::Transaction transaction;
+             Store::Save();
+             _exit(0);
+         },
+         false},
+    };
+    for (const auto& test : cases) {
+        SaveCoins(1);
+        ASSERT_TRUE(Succeeds(Spawn([&]() -> bool {
+            Application application = Launch();
+            Store::SetInt("Coins", 2);
+            test.then(application);
+            _exit(0);
+        })));
+        EXPECT_EQ(SavedCoins(), test.committed ? 2 : 1) << test.name;
+    }
+}
+
+TEST_F(StoreTest, KilledWhileWritingItReopensWhollyOldOrWhollyNew) {
+    constexpr int kKeys = 20;
+    const auto valueAt = [](int generation) { return std::string(3000, 'a' + generation % 26); };
+    int lastGeneration = 0;
+    for (int round = 0; round < 30; ++round) {
+        const pid_t writer = Spawn([&]() -> bool {
+            const Application application = Launch();
+            for (int generation = lastGeneration + 1;; ++generation) {
+                Store::SetInt("generation", generation);
+                for (int key = 0; key < kKeys; ++key) Store::SetString(std::to_string(key), valueAt(generation));
+                generation % 16 == 0 ? Store::Settle() : Store::Save();
+            }
+        });
+        // From a kill during the very first launch to one deep in the writing; later still on a slow machine.
+        std::this_thread::sleep_for(std::chrono::milliseconds(round * (lastGeneration == 0 ? round : 2)));
+        kill(writer, SIGKILL);
+        ASSERT_FALSE(Succeeds(writer));
+
+        const Application application = Launch();
+        const int generation = Store::GetInt("generation");
+        ASSERT_GE(generation, lastGeneration);
+        for (int key = 0; key < kKeys; ++key) {
+            ASSERT_TRUE(Store::GetString(std::to_string(key)) == (generation > 0 ? valueAt(generation) : ""));
+        }
+        lastGeneration = generation;
+    }
+    EXPECT_GT(lastGeneration, 0);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+}
+
+TEST_F(StoreTest, ADamagedFileIsMovedAsideAndTheBackupTakesItsPlace) {
+    SaveCoins(42);
+    const std::string sound = Content(file);
+    const std::string damages[] = {
+        "",
+        "garbage",
+        std::string(sound.size(), '?'),
+        sound.substr(0, 4096),
+        sound.substr(0, sound.size() - 1),
+        sound.substr(0, sound.size() - 512),
+        sound.substr(0, 4096) + std::string(sound.size() - 4096, '\xee'),
+    };
+    int number = 0;
+    for (const std::string& damaged : damages) {
+        const fs::path aside = file.string() + ".damaged-" + std::to_string(++number);
+        SCOPED_TRACE(aside);
+        Overwrite(file, damaged);
+        EXPECT_EQ(SavedCoins(), 42);
+        EXPECT_TRUE(fs::exists(aside) && Content(aside) == damaged);
+    }
+    fs::remove(file);
+    EXPECT_EQ(SavedCoins(), 42);
+}
+
+TEST_F(StoreTest, WithBothCopiesDamagedItStartsAfreshAndKeepsThem) {
+    Overwrite(file, "one");
+    Overwrite(backup, "two");
+    EXPECT_EQ(SavedCoins(), -1);
+    EXPECT_EQ(Content(file.string() + ".damaged-1"), "one");
+    EXPECT_EQ(Content(backup.string() + ".damaged-1"), "two");
+}
+
+TEST_F(StoreTest, AnUnwritableFolderStopsTheLaunchAndIsLeftAsItWas) {
+    SaveCoins(42);
+    EXPECT_THAT([&] { SaveFile(file / "below a file"); }, ThrowsMessage<StartupError>(HasSubstr("Cannot write")));
+
+    const std::string before = Content(file);
+    fs::permissions(folder.Path(), fs::perms(0555));
+    EXPECT_TRUE(Succeeds(Spawn([&] {
+        constexpr uid_t kNobody = 65534;  // permissions do not bind root
+        if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+        return testing::Value([&] { Launch(); }, ThrowsMessage<StartupError>(HasSubstr("Permission denied")));
+    })));
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_TRUE(Content(file) == before);
+}
+
+TEST_F(StoreTest, ASecondCopyIsTurnedAwayAndTheFirstGoesOn) {
+    {
+        const Application application = Launch();
+        EXPECT_THAT([&] { SaveFile{folder.Path()}; }, ThrowsMessage<StartupError>(HasSubstr("already running")));
+        Store::SetInt("Coins", 3);
+    }
+    EXPECT_EQ(SavedCoins(), 3);
+}
+
+TEST_F(StoreTest, AWriteTheDiskRefusesIsTriedAgain) {
+    ASSERT_TRUE(Succeeds(Spawn([&]() -> bool {
+        Application application = Launch();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit roomy;
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit full{0, roomy.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        Store::SetInt("Coins", 9);
+        Store::Save();
+        const bool refused = fs::file_size(file.string() + "-wal") == 0;
+        setrlimit(RLIMIT_FSIZE, &roomy);
+        application.Step(0.01f);
+        _exit(refused ? 0 : 1);
+    })));
+    EXPECT_EQ(SavedCoins(), 9);
+}
+
+}  // namespace
+}  // namespace engine

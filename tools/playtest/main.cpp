@@ -1,0 +1,53 @@
+// Plays the real game without a window, faster than real time and only through touches.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "playtest/Arguments.h"
+#include "playtest/Script.h"
+#include "playtest/commands/Commands.h"
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::string_view summary;
+    void (*run)(playtest::Arguments&);
+};
+
+constexpr Command kCommands[] = {
+    {"script", "FILE", "launches the game and runs one step a line (- for standard input)", playtest::ScriptCommand},
+};
+
+constexpr int kUsageStatus = 2;
+
+void PrintUsage() {
+    fmt::print(stderr, "usage: playtest COMMAND [--seed N] [--save DIR] [--size WxH]\n\nCommands:\n");
+    for (const Command& command : kCommands) {
+        fmt::print(stderr, "  {:<28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.summary);
+    }
+    fmt::print(stderr, "\n{}", playtest::Script::Help());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Command* command = std::ranges::find(kCommands, std::string_view(argc > 1 ? argv[1] : ""), &Command::name);
+    if (command == std::end(kCommands)) {
+        PrintUsage();
+        return kUsageStatus;
+    }
+    try {
+        playtest::Arguments arguments({argv + 2, argv + argc});
+        command->run(arguments);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
