@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/store/Store.h"
@@ -26,6 +27,7 @@ Application::~Application() {
     World::Get().NotifyQuit();
     World::Get().DestroyEverything();
     Store::Save();
+    Renderer::ReleaseGraphics();
     ProcessState::ResetAll();
 }
 
@@ -43,6 +45,7 @@ void Application::Step(float seconds) {
 
     world.RunHook(Hook::Update);
     Routines::Resume(Routines::Stage::Frame);
+    Renderer::Step();
 
     world.RunHook(Hook::LateUpdate);
     Routines::Resume(Routines::Stage::EndOfFrame);
@@ -66,6 +69,7 @@ void Application::SetBackground(bool value) {
 }
 
 Window& Application::OpenWindow(const std::string& title) {
+    Renderer::ReleaseGraphics();
     window = Window::OpenVisible(title, Screen::Size());
     windowIsVisible = true;
     return *window;
@@ -77,7 +81,17 @@ void Application::RequireGraphics() {
 
 void Application::Draw() {
     RequireGraphics();
-    if (windowIsVisible) window->Present();
+    if (windowIsVisible) {
+        Renderer::Draw();
+        window->Present();
+    } else {
+        Renderer::DrawOffscreen();
+    }
+}
+
+bool Application::SaveScreenshot(const std::filesystem::path& file) {
+    RequireGraphics();
+    return Renderer::SaveScreenshot(file.string());
 }
 
 }  // namespace engine

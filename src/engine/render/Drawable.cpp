@@ -1,0 +1,28 @@
+#include "engine/render/Drawable.h"
+
+#include "engine/core/Static.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Roster.h"
+
+namespace engine {
+namespace {
+
+Static<Roster<Drawable>> roster;
+
+}  // namespace
+
+void Drawable::SubmitAll(DrawList& list, LayerMask layers) {
+    roster->ForEach([&](const Drawable& drawable) {
+        if (layers.Has(drawable.Owner().GetLayer())) drawable.Submit(list);
+    });
+}
+
+void Drawable::OnEnable() {
+    roster->Add(*this);
+}
+
+void Drawable::OnDisable() {
+    roster->Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/render/Portrait.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <limits>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/WorldPainter.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Prefab.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kOutlineColor{0.13f, 0.11f, 0.22f, 1};
+// The room left round a model that just fits.
+constexpr float kMargin = 1.1f;
+// Over the viewer's left shoulder.
+constexpr Vec3 kSunInView{-0.45f, 0.60f, -0.66f};
+
+void SubmitModel(const Object& object, DrawList& list) {
+    for (const auto& renderer : object.GetAll<MeshRenderer>()) {
+        if (renderer->IsEnabled()) renderer->Submit(list);
+    }
+    for (const auto& child : object.Children()) {
+        if (child->IsActive()) SubmitModel(*child, list);
+    }
+}
+
+View FrameModel(const DrawList& list, Quat rotation, const PortraitSettings& settings) {
+    const Quat toView = glm::conjugate(rotation);
+    Vec3 low{std::numeric_limits<float>::max()};
+    Vec3 high = -low;
+    for (const MeshBatch& batch : list.meshBatches) {
+        for (const Instance& instance : batch.instances) {
+            for (const Vertex& vertex : batch.mesh->Vertices()) {
+                const Vec3 seen = toView * instance.Transform(vertex.position);
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+        }
+    }
+    const Vec2 centre{(low.x + high.x) / 2, Lerp(low.y, high.y, settings.focus)};
+    const float half = std::max(high.x - low.x, high.y - low.y) / 2 * kMargin / settings.zoom;
+    const Mat4 projection =
+        glm::orthoLH_NO(centre.x - half, centre.x + half, centre.y - half, centre.y + half, low.z - 1, high.z + 1);
+    return {projection * glm::mat4_cast(toView), rotation * Vec3(centre, low.z - 1), rotation};
+}
+
+// How much of a pixel lies within `width` of the figure.
+float OutlineCoverage(const Bitmap& figure, int x, int y, float width) {
+    const int reach = static_cast<int>(std::ceil(width));
+    float coverage = 0;
+    for (int v = std::max(y - reach, 0); v <= std::min(y + reach, figure.Height() - 1); ++v) {
+        for (int u = std::max(x - reach, 0); u <= std::min(x + reach, figure.Width() - 1); ++u) {
+            const std::uint8_t alpha = figure.At(u, v).a;
+            if (alpha > 0) coverage = std::max(coverage, alpha / 255.0f + width - glm::length(Vec2(u - x, v - y)));
+            if (coverage >= 1) return 1;
+        }
+    }
+    return coverage;
+}
+
+Bitmap Outlined(const Bitmap& figure, float width) {
+    Bitmap bitmap = figure;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if (figure.At(x, y).a == 255) continue;
+            const Color own = figure.At(x, y).ToColor();
+            Color color = Lerp(kOutlineColor, own, own.a);
+            color.a = OutlineCoverage(figure, x, y, width);
+            bitmap.At(x, y) = Pixel::From(color);
+        }
+    }
+    return bitmap;
+}
+
+Bitmap Photograph(DrawList list, const PortraitSettings& settings) {
+    if (list.meshBatches.empty()) return Bitmap(settings.pixels, settings.pixels);
+    const Quat rotation = Euler({settings.pitch, 180 + settings.yaw, 0});
+    list.view = FrameModel(list, rotation, settings);
+
+    const gl::StateKeeper keeper;
+    RenderTarget smooth(RenderTarget::Edges::Smooth);
+    RenderTarget readable(RenderTarget::Edges::Hard);
+    smooth.Bind(settings.pixels, settings.pixels);
+    RenderTarget::Clear({0, 0, 0, 0});
+    WorldPainter::Paint(list, {.towardsSun = rotation * kSunInView, .ambient = Vec3(0.74f)});
+    smooth.CopyTo(readable);
+    return settings.outline > 0 ? Outlined(readable.Read(), settings.outline) : readable.Read();
+}
+
+}  // namespace
+
+Shared<Sprite> MakePortrait(const Object& model, const PortraitSettings& settings) {
+    DrawList list;
+    SubmitModel(model, list);
+    const auto paint = [list, settings] { return Photograph(list, settings); };
+    return Sprite::FromTexture(MakeShared<Texture>(settings.pixels, settings.pixels, paint));
+}
+
+Shared<Sprite> MakePortrait(const std::function<void(Object&)>& build, const PortraitSettings& settings) {
+    Object& model = Prefab("Portrait", build).BuildInactive();
+    Shared<Sprite> sprite = MakePortrait(model, settings);
+    model.Destroy();
+    return sprite;
+}
+
+}  // namespace engine

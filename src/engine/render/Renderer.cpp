@@ -1,0 +1,158 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/Screen.h"
+#include "engine/core/Static.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/render/WorldPainter.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kNoCameraColor{0, 0, 0, 1};
+constexpr float kOverlayDepth = 10000;
+
+struct State {
+    Renderer::Overlay overlay;
+    FrameStats stats;
+    RenderTarget smoothWorld{RenderTarget::Edges::Smooth};
+    RenderTarget frame{RenderTarget::Edges::Hard};
+    RenderTarget textureStage{RenderTarget::Edges::Smooth};
+};
+Static<State> state;
+
+Vec2i FrameSize() {
+    return glm::max(Vec2i(Screen::Size()), 1);
+}
+
+void PaintWorld(const Camera& camera) {
+    DrawList list = Renderer::Collect(camera);
+    RenderTarget::Clear(camera.background);
+    WorldPainter::Paint(list, Light::Current());
+}
+
+void PaintTargetTextures() {
+    Camera::ForEachEnabled([](const Camera& camera) {
+        if (!camera.targetTexture) return;
+        state->textureStage.Bind(camera.targetTexture->Width(), camera.targetTexture->Height());
+        PaintWorld(camera);
+        state->textureStage.CopyTo(*camera.targetTexture);
+    });
+}
+
+void BeginFrame() {
+    state->stats = {};
+    gl::CollectGarbage();
+    PaintTargetTextures();
+}
+
+void PaintMainWorld() {
+    if (const Ref<Camera> camera = Camera::Main()) {
+        PaintWorld(*camera);
+    } else {
+        RenderTarget::Clear(kNoCameraColor);
+    }
+    state->stats.worldDrawCalls = state->stats.drawCalls;
+}
+
+void PaintOverlayParticles() {
+    const Vec2 size = Screen::Size();
+    const Mat4 pixels = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -kOverlayDepth, kOverlayDepth);
+    DrawList list(View(pixels, {size / 2.0f, -kOverlayDepth}, kNoRotation), DrawList::Stage::Overlay);
+    ParticleSystem::SubmitOverlays(list);
+    if (list.meshBatches.empty() && list.quadBatches.empty()) return;
+    glDisable(GL_SCISSOR_TEST);
+    WorldPainter::Paint(list, {});
+}
+
+void PaintOverlay() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (state->overlay) state->overlay(Camera::Main().Pointer(), FrameSize().x, FrameSize().y);
+    PaintOverlayParticles();
+}
+
+// Leaves the finished picture in `frame`. The overlay smooths its own edges, and so is spared the multisampling.
+void PaintOffscreen(RenderTarget::Edges edges) {
+    BeginFrame();
+    const bool smooth = edges == RenderTarget::Edges::Smooth;
+    (smooth ? state->smoothWorld : state->frame).Bind(FrameSize().x, FrameSize().y);
+    PaintMainWorld();
+    if (smooth) state->smoothWorld.CopyTo(state->frame);
+    PaintOverlay();
+}
+
+RenderTarget::Edges AffordableEdges() {
+    return gl::IsSoftware() ? RenderTarget::Edges::Hard : RenderTarget::Edges::Smooth;
+}
+
+}  // namespace
+
+void Renderer::Step() {
+    Sprites::DeliverLoads();
+    ParticleSystem::StepAll(Time::Delta());
+    VirtualCamera::StepAll(Time::Delta());
+}
+
+void Renderer::SetOverlay(Overlay overlay) {
+    state->overlay = std::move(overlay);
+}
+
+void Renderer::CountDraw(int triangles) {
+    ++state->stats.drawCalls;
+    state->stats.triangles += triangles;
+}
+
+FrameStats Renderer::Stats() {
+    return state->stats;
+}
+
+DrawList Renderer::Collect(const Camera& camera) {
+    DrawList list(View(camera.ViewProjection(), camera.Owner().Position(), camera.Owner().Rotation()));
+    Drawable::SubmitAll(list, camera.cullingMask);
+    return list;
+}
+
+void Renderer::Draw() {
+    if (AffordableEdges() == RenderTarget::Edges::Smooth) {
+        PaintOffscreen(RenderTarget::Edges::Smooth);
+        state->frame.CopyToWindow();
+        return;
+    }
+    BeginFrame();
+    RenderTarget::BindWindow(FrameSize().x, FrameSize().y);
+    PaintMainWorld();
+    PaintOverlay();
+}
+
+void Renderer::DrawOffscreen() {
+    PaintOffscreen(AffordableEdges());
+    glFinish();
+}
+
+Bitmap Renderer::Capture() {
+    PaintOffscreen(RenderTarget::Edges::Smooth);
+    return state->frame.Read();
+}
+
+bool Renderer::SaveScreenshot(const std::string& pngPath) {
+    return Capture().SavePng(pngPath);
+}
+
+void Renderer::ReleaseGraphics() {
+    gl::ReleaseAll();
+}
+
+}  // namespace engine

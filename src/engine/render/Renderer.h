@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Camera;
+class DrawList;
+
+// What the last frame cost.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    // The share of drawCalls that was not the overlay's.
+    int worldDrawCalls = 0;
+};
+
+// Draws frames: the cameras that have a target texture, the main camera's world, the overlay (the interface), and
+// last the particles that lie over it. Drawing changes nothing that the game can see.
+class Renderer {
+public:
+    // Called with the frame's framebuffer bound and the viewport on all of it; depth test, culling and scissor off;
+    // blending on for premultiplied colours. `camera` is the main camera, or null.
+    using Overlay = std::function<void(const Camera* camera, int width, int height)>;
+
+    // The frame loop's part, drawn or not: sprite loads, particles and virtual cameras. Comes before the late update.
+    static void Step();
+
+    static void SetOverlay(Overlay overlay);
+    // For whoever issues a draw call of their own.
+    static void CountDraw(int triangles);
+    static FrameStats Stats();
+    // What a camera would draw now.
+    static DrawList Collect(const Camera& camera);
+
+    // The rest needs a current GL context. Frames have the size of the Screen.
+
+    // Draws into the window's framebuffer, which needs a depth buffer but no multisampling.
+    static void Draw();
+    // Draws as Draw does, but into a framebuffer of its own, and waits for the frame to be finished.
+    static void DrawOffscreen();
+    // Draws a frame with smooth edges and reads it back.
+    static Bitmap Capture();
+    static bool SaveScreenshot(const std::string& pngPath);
+    // Call before the context is destroyed. A later frame makes again whatever it needs.
+    static void ReleaseGraphics();
+};
+
+}  // namespace engine
