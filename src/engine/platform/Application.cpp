@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/store/Store.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ void Application::Step(float seconds) {
     }
 
     world.RunHook(Hook::Update);
+    Tweens::Advance();
     Routines::Resume(Routines::Stage::Frame);
     Renderer::Step();
 

@@ -1,0 +1,125 @@
+#include "engine/core/Curve.h"
+#include "engine/core/EnumName.h"
+#include "engine/core/Event.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Random.h"
+#include "engine/core/Shared.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Medal { None = -1, Gold, Silver = 7 };
+
+StaticEvent<int> onScore;
+Static<int> lives{[] { return 3; }};
+
+using CoreTest = EngineTest;
+
+TEST_F(CoreTest, HandlersMayBeAddedAndRemovedDuringARaise) {
+    Event<std::string&> event;
+    HandlerId self{};
+    HandlerId victim{};
+    self = event.Add(nullptr, [&](std::string& story) {
+        event.Remove(self);
+        event.Remove(victim);
+        event.Add(nullptr, [](std::string& later) { later += "new "; });
+        story += "first ";
+    });
+    victim = event.Add(nullptr, [](std::string& story) { story += "victim "; });
+    event.Add(nullptr, [](std::string& story) { story += "last "; });
+
+    std::string story;
+    event.Raise(story);
+    event.Raise(story);
+    EXPECT_EQ(story, "first last last new ");
+}
+
+TEST_F(CoreTest, HandlersGoWithTheirOwnerSurviveAFaultAndMayDestroyTheEvent) {
+    auto event = std::make_unique<Event<int>>();
+    Object& owner = Object::Create("owner");
+    int calls = 0;
+    event->Add(&owner, [&] { calls += 100; });
+    event->Add(nullptr, [](int index) { List<int>{1}[index]; });
+    event->Add(nullptr, [&] {
+        event.reset();
+        ++calls;
+    });
+    event->Add(nullptr, [&] { calls += 100; });
+    owner.Destroy();
+    Step();
+    event->Raise(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST_F(CoreTest, RelaunchResetsStaticsAndReplaysTheSameChance) {
+    onScore.Add(nullptr, [] {});
+    *lives = 0;
+    const Ref object = Object::Create("old");
+    const float first = Random::Value();
+    app.emplace();
+    Object::Create("new");
+    EXPECT_EQ(onScore.HandlerCount(), 0);
+    EXPECT_EQ(*lives, 3);
+    EXPECT_FALSE(object);
+    EXPECT_EQ(Random::Value(), first);
+}
+
+TEST_F(CoreTest, WholeNumberRangeCoversAllButItsTop) {
+    std::map<int, int> seen;
+    for (int i = 0; i < 3000; ++i) ++seen[Random::Range(-1, 2)];
+    EXPECT_EQ(seen.size(), 3u);
+    for (int value = -1; value < 2; ++value) EXPECT_NEAR(seen[value], 1000, 100);
+    EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+TEST(Core, NullRecordsAndBadIndexesThrow) {
+    EXPECT_THROW(*Shared<int>(), Fault);
+    EXPECT_THROW(List<int>().back(), Fault);
+    EXPECT_THROW(List<int>{1}.RemoveAt(-1), Fault);
+}
+
+TEST(Core, InfoLineThatIsOffIsNotEvaluated) {
+    int evaluated = 0;
+    LOG_INFO("{}", ++evaluated);
+    EXPECT_EQ(evaluated, 0);
+}
+
+TEST(Core, RoundingIsHalfToEvenAndSaturates) {
+    const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {1e30, kMaxInt}, {NAN, 0}};
+    for (const auto& [value, expected] : cases) EXPECT_EQ(RoundToInt(value), expected) << value;
+    EXPECT_EQ(SaturatingAdd(kMaxInt, 1), kMaxInt);
+}
+
+TEST(Core, AnglesApplyRollThenPitchThenYaw) {
+    EXPECT_LT(Distance(Euler(0, 90, 0) * kForward, kRight), 1e-5f);
+    EXPECT_LT(Distance(Euler(90, 90, 0) * kUp, kRight), 1e-5f);
+    EXPECT_LT(Distance(ToEuler(Euler(20, -30, 40)), Vec3(20, 330, 40)), 1e-3f);
+    for (const Vec3& direction : {Vec3(1, 2, 3), kUp, -kForward}) {
+        EXPECT_LT(Distance(LookRotation(direction) * kForward, Normalized(direction)), 1e-5f);
+    }
+}
+
+TEST(Core, CurveHoldsItsEnds) {
+    const Curve curve{{1, 10}, {3, 20}};
+    EXPECT_EQ(curve.Evaluate(0), 10);
+    EXPECT_EQ(curve.Evaluate(2), 15);
+    EXPECT_EQ(curve.Evaluate(9), 20);
+}
+
+TEST(Core, NumbersColoursAndEnumsAsText) {
+    EXPECT_EQ(ToText(0.1f + 0.2f), "0.3");
+    EXPECT_EQ(ToFixedText(-0.001, 2), "0.00");
+    EXPECT_EQ(ToShortText(100.04, 1), "100");
+    EXPECT_EQ(ToGroupedText(-123456.5), "-123,457");
+    EXPECT_EQ(ParseInt(" +07"), 7);
+    EXPECT_FALSE(ParseInt("7x") || ParseInt("") || ParseInt("99999999999"));
+    EXPECT_EQ(Color::Parse("#f80")->ToHex(), "FF8800");
+    EXPECT_FALSE(Color::Parse("#12345g"));
+    EXPECT_EQ(EnumName(Medal::None) + EnumName(Medal::Silver) + EnumName(Medal{3}), "NoneSilver3");
+    EXPECT_EQ(ParseEnum<Medal>("Gold"), Medal::Gold);
+}
+
+}  // namespace
