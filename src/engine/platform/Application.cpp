@@ -1,5 +1,6 @@
 #include "engine/platform/Application.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Random.h"
@@ -7,6 +8,8 @@
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -40,14 +43,20 @@ void Application::Step(float seconds) {
     world.RunStarts();
 
     while (Time::NextFixedStep()) {
+        Physics::BeginStep();
         world.RunHook(Hook::FixedStep);
+        Physics::FinishStep(Time::kFixedDelta);
         Routines::Resume(Routines::Stage::FixedStep);
     }
+    Physics::Interpolate(Time::FixedStepFraction());
 
     world.RunHook(Hook::Update);
     Tweens::Advance();
     Routines::Resume(Routines::Stage::Frame);
     Renderer::Step();
+
+    Navigation::Step(Time::Delta());
+    Animator::AdvanceAll(Time::Delta());
 
     world.RunHook(Hook::LateUpdate);
     Routines::Resume(Routines::Stage::EndOfFrame);

@@ -59,6 +59,7 @@ void Object::SetTag(std::string_view value) {
 void Object::SetLayer(Layer value) {
     layer = value;
     ++transformVersion;
+    ++World::Get().layerChanges;
 }
 
 void Object::SetLayerOfTree(Layer value) {

@@ -37,6 +37,8 @@ public:
     // In the order made. `isWanted` is asked about one component of each concrete type and answers for all of them.
     std::vector<Component*> ComponentsOfType(bool (*isWanted)(Component&), Inactive inactive);
     int ObjectCount() const { return objectCount; }
+    // Rises whenever any object changes its layer.
+    std::uint32_t LayerChanges() const { return layerChanges; }
 
 private:
     friend Component;
@@ -74,6 +76,7 @@ private:
     std::vector<Ref<Component>> doomedComponents;
     std::uint64_t lastCreationOrder = 0;
     int objectCount = 0;
+    std::uint32_t layerChanges = 0;
     bool buildingScene = false;
 };
 

@@ -1,0 +1,116 @@
+#include "engine/nav/Crowd.h"
+
+#include <recastnavigation/DetourObstacleAvoidance.h>
+#include <recastnavigation/DetourProximityGrid.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int kGridCapacity = 4096;  // Members beyond this still walk, but nobody steps aside for them.
+constexpr float kGridCell = 1;
+constexpr float kSightBeyondRadius = 0.8f;
+constexpr int kMaxCandidates = 64;
+constexpr int kMaxNeighbours = 6;
+constexpr float kSameSpot = 1e-4f;
+constexpr float kGoldenAngle = 2.39996f;
+
+dtObstacleAvoidanceParams SamplingFor(Avoidance avoidance) {
+    return {.velBias = 0.5f,
+            .weightDesVel = 2,
+            .weightCurVel = 0.75f,
+            .weightSide = 0.75f,
+            .weightToi = 2.5f,
+            .horizTime = 1,
+            .gridSize = 0,
+            .adaptiveDivs = 5,
+            .adaptiveRings = 2,
+            .adaptiveDepth = static_cast<unsigned char>(avoidance == Avoidance::High ? 2 : 1)};
+}
+
+}  // namespace
+
+Crowd::Crowd() : grid(std::make_unique<dtProximityGrid>()), sampler(std::make_unique<dtObstacleAvoidanceQuery>()) {
+    grid->init(kGridCapacity, kGridCell);
+    sampler->init(kMaxNeighbours, 1);
+}
+
+Crowd::~Crowd() = default;
+
+void Crowd::Clear() {
+    members.clear();
+    grid->clear();
+}
+
+int Crowd::Add(const Member& member) {
+    const int index = static_cast<int>(members.size());
+    const Vec3 at = member.position;
+    grid->addItem(static_cast<unsigned short>(index), at.x, at.z, at.x, at.z);
+    members.push_back(member);
+    return index;
+}
+
+Crowd::Advice Crowd::Advise(int index, Avoidance avoidance) {
+    if (avoidance == Avoidance::None) return {};
+    FindNeighbours(index);
+    return {.swerve = Swerve(members[index], avoidance), .overlap = Overlap(index)};
+}
+
+void Crowd::FindNeighbours(int index) {
+    const Vec3 at = members[index].position;
+    const float sight = members[index].radius + kSightBeyondRadius;
+    std::array<unsigned short, kMaxCandidates> candidates;
+    const int count =
+        grid->queryItems(at.x - sight, at.z - sight, at.x + sight, at.z + sight, candidates.data(), kMaxCandidates);
+    neighbours.clear();
+    for (int i = 0; i < count; ++i) {
+        const Vec3 offset = members[candidates[i]].position - at;
+        const float distanceSquared = glm::dot(offset, offset);
+        if (candidates[i] != index && distanceSquared < sight * sight) {
+            neighbours.push_back({distanceSquared, candidates[i]});
+        }
+    }
+    if (neighbours.size() <= kMaxNeighbours) return;
+    std::ranges::partial_sort(neighbours, neighbours.begin() + kMaxNeighbours);
+    neighbours.resize(kMaxNeighbours);
+}
+
+Vec3 Crowd::Overlap(int index) const {
+    const Member& member = members[index];
+    Vec3 way{0};
+    for (const Neighbour& neighbour : neighbours) {
+        const Member& other = members[neighbour.index];
+        const float distance = std::sqrt(neighbour.distanceSquared);
+        const float depth = member.radius + other.radius - distance;
+        if (depth <= 0) continue;
+        if (distance > kSameSpot) {
+            way += (member.position - other.position) * (depth / distance);
+        } else {  // Members set down on one spot each leave it in a direction of their own.
+            const float angle = kGoldenAngle * static_cast<float>(index);
+            way += Vec3(std::cos(angle), 0, std::sin(angle)) * depth;
+        }
+    }
+    return ClampLength(way, 2 * member.radius);
+}
+
+Vec3 Crowd::Swerve(const Member& member, Avoidance avoidance) {
+    if (member.wanted == Vec3(0)) return Vec3(0);
+    sampler->reset();
+    for (const Neighbour& neighbour : neighbours) {
+        const Member& other = members[neighbour.index];
+        const bool closingIn = glm::dot(other.position - member.position, member.wanted - other.velocity) > 0;
+        if (closingIn) sampler->addCircle(&other.position.x, other.radius, &other.velocity.x, &other.wanted.x);
+    }
+    if (sampler->getObstacleCircleCount() == 0) return Vec3(0);
+
+    const dtObstacleAvoidanceParams sampling = SamplingFor(avoidance);
+    Vec3 safe{0};
+    sampler->sampleVelocityAdaptive(&member.position.x, member.radius, glm::length(member.wanted), &member.velocity.x,
+                                    &member.wanted.x, &safe.x, &sampling);
+    return safe - member.wanted;
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+class dtObstacleAvoidanceQuery;
+class dtProximityGrid;
+
+namespace engine {
+
+// How hard an agent tries to keep out of the others' way. With `None` it walks through them.
+enum class Avoidance { None, Low, High };
+
+// The agents on the mesh as they stand in one frame, and how each should bend its way around its neighbours.
+class Crowd {
+public:
+    struct Member {
+        Vec3 position{0};
+        Vec3 velocity{0};
+        Vec3 wanted{0};  // The velocity it would have alone.
+        float radius = 0;
+    };
+
+    struct Advice {
+        Vec3 swerve{0};   // To add to the wanted velocity.
+        Vec3 overlap{0};  // The move that would free it from those it stands in.
+    };
+
+    Crowd();
+    ~Crowd();
+
+    void Clear();
+    // Returns the member's index.
+    int Add(const Member& member);
+    Advice Advise(int index, Avoidance avoidance);
+
+private:
+    struct Neighbour {
+        float distanceSquared;
+        int index;
+
+        auto operator<=>(const Neighbour&) const = default;
+    };
+
+    void FindNeighbours(int index);
+    Vec3 Overlap(int index) const;
+    Vec3 Swerve(const Member& member, Avoidance avoidance);
+
+    std::vector<Member> members;
+    std::vector<Neighbour> neighbours;
+    std::unique_ptr<dtProximityGrid> grid;
+    std::unique_ptr<dtObstacleAvoidanceQuery> sampler;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/nav/NavWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Static.h"
+#include "engine/nav/NavAgent.h"
+
+namespace engine {
+namespace {
+
+Static<NavWorld> instance;
+
+}  // namespace
+
+NavWorld& NavWorld::Get() {
+    return *instance;
+}
+
+void NavWorld::Bake(const NavLayout& layout) {
+    mesh = std::make_unique<NavMesh>(layout);
+    ++meshRevision;
+    if (mesh->IsEmpty()) LOG_WARNING("The navigation layout leaves nothing to walk on.");
+}
+
+void NavWorld::Step(float seconds) {
+    if (seconds <= 0 || agents.Count() == 0) return;
+    ++steps;
+    crowd.Clear();
+    agents.ForEach([&](NavAgent& agent) { agent.JoinCrowd(*this, seconds); });
+    agents.ForEach([&](NavAgent& agent) { agent.Walk(*this, seconds); });
+}
+
+}  // namespace engine

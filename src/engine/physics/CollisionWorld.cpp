@@ -1,0 +1,219 @@
+#include "engine/physics/CollisionWorld.h"
+
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/Static.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+// A collider's box in the tree is this much too large, so that most moves leave the tree alone.
+constexpr float kSlack = 0.3f;
+constexpr float kLongestRay = 1e4f;
+
+Static<CollisionWorld> instance;
+
+btVector3 ToBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+
+btDbvtVolume VolumeOf(const Shape& shape) {
+    return btDbvtVolume::FromCE(ToBullet(shape.Center()), ToBullet(shape.Extents()));
+}
+
+// Hands the slot of each leaf, or of each pair of leaves, that a tree search finds to a function.
+template <class Function>
+struct Visitor : btDbvt::ICollide {
+    explicit Visitor(Function function) : visit(function) {}
+    using ICollide::Process;
+    void Process(const btDbvtNode* leaf) override {
+        if constexpr (std::is_invocable_v<Function, int>) visit(leaf->dataAsInt);
+    }
+    void Process(const btDbvtNode* a, const btDbvtNode* b) override {
+        if constexpr (std::is_invocable_v<Function, int, int>) visit(a->dataAsInt, b->dataAsInt);
+    }
+
+    Function visit;
+};
+
+}  // namespace
+
+struct CollisionWorld::Group {
+    Layer layer = kDefaultLayer;
+    bool triggers = false;
+    bool listens = false;  // Some member has a trigger hook.
+    std::vector<int> slots;
+    btDbvt tree;
+};
+
+CollisionWorld& CollisionWorld::Get() {
+    return *instance;
+}
+
+CollisionWorld::CollisionWorld() {
+    layerMatrix.fill(LayerMask::All());
+}
+
+CollisionWorld::~CollisionWorld() = default;
+
+int CollisionWorld::Add(Collider& collider) {
+    if (freeSlots.empty()) {
+        freeSlots.push_back(static_cast<int>(proxies.size()));
+        proxies.emplace_back();
+    }
+    const int slot = freeSlots.back();
+    freeSlots.pop_back();
+    proxies[slot] = {.collider = &collider, .owner = &collider.Owner(), .serial = ++lastSerial};
+    Refresh(slot);
+    return slot;
+}
+
+void CollisionWorld::Remove(int slot) {
+    LeaveGroup(slot);
+    proxies[slot] = {};
+    freeSlots.push_back(slot);
+}
+
+void CollisionWorld::Refresh(int slot) {
+    Proxy& proxy = proxies[slot];
+    proxy.transformVersion = proxy.owner->TransformVersion();
+    proxy.shape = proxy.collider->WorldShape();
+    btDbvtVolume volume = VolumeOf(proxy.shape);
+
+    const Layer layer = proxy.owner->GetLayer();
+    const bool trigger = proxy.collider->IsTrigger();
+    if (proxy.group && proxy.group->layer == layer && proxy.group->triggers == trigger) {
+        proxy.group->tree.update(proxy.leaf, volume, kSlack);
+        return;
+    }
+    LeaveGroup(slot);
+    proxy.group = &GroupFor(layer, trigger);
+    proxy.group->slots.push_back(slot);
+    proxy.leaf = proxy.group->tree.insert(volume, nullptr);
+    proxy.leaf->dataAsInt = slot;
+}
+
+Collider* CollisionWorld::Find(Handle handle) const {
+    const Proxy& proxy = proxies[handle.slot];
+    return proxy.serial == handle.serial ? proxy.collider : nullptr;
+}
+
+void CollisionWorld::SetLayersMeet(Layer a, Layer b, bool meet) {
+    for (const auto& [row, column] : {std::pair(a, b), std::pair(b, a)}) {
+        LayerMask& partners = layerMatrix.at(row);
+        partners = meet ? partners | LayerMask{column} : partners & ~LayerMask{column};
+    }
+}
+
+CollisionWorld::Group& CollisionWorld::GroupFor(Layer layer, bool triggers) {
+    for (const auto& group : groups) {
+        if (group->layer == layer && group->triggers == triggers) return *group;
+    }
+    Group& group = *groups.emplace_back(std::make_unique<Group>());
+    group.layer = layer;
+    group.triggers = triggers;
+    return group;
+}
+
+void CollisionWorld::LeaveGroup(int slot) {
+    Group* group = proxies[slot].group;
+    if (!group) return;
+    group->tree.remove(proxies[slot].leaf);
+    std::erase(group->slots, slot);
+}
+
+void CollisionWorld::CatchUp(LayerMask mask) {
+    // An object that changed its layer is still listed under the old one, so every layer must be looked through.
+    if (std::exchange(layerChangesSeen, World::Get().LayerChanges()) != World::Get().LayerChanges()) {
+        for (int slot = 0; slot < std::ssize(proxies); ++slot) {
+            const Proxy& proxy = proxies[slot];
+            if (proxy.collider && proxy.owner->GetLayer() != proxy.group->layer) Refresh(slot);
+        }
+    }
+    for (const auto& group : groups) {
+        if (!mask.Has(group->layer)) continue;
+        for (const int slot : group->slots) {
+            if (proxies[slot].transformVersion != proxies[slot].owner->TransformVersion()) Refresh(slot);
+        }
+    }
+}
+
+std::vector<CollisionWorld::Hit> CollisionWorld::CastRay(const Ray& ray, float maxDistance, LayerMask mask) {
+    CatchUp(mask);
+    std::vector<Hit> hits;
+    Visitor visitor([&](int slot) {
+        const auto contact = proxies[slot].shape.Raycast(ray.origin, ray.direction, maxDistance);
+        if (contact) hits.push_back({HandleOf(slot), *contact});
+    });
+    const Vec3 end = ray.At(std::min(maxDistance + kSlack, kLongestRay));
+    for (const auto& group : groups) {
+        if (mask.Has(group->layer)) btDbvt::rayTest(group->tree.m_root, ToBullet(ray.origin), ToBullet(end), visitor);
+    }
+    std::ranges::sort(hits, {}, [](const Hit& hit) { return std::tuple(hit.contact.distance, hit.handle.serial); });
+    return hits;
+}
+
+std::vector<CollisionWorld::Handle> CollisionWorld::Overlap(const Shape& shape, LayerMask mask) {
+    CatchUp(mask);
+    std::vector<Handle> found;
+    Visitor visitor([&](int slot) {
+        if (shape.Overlaps(proxies[slot].shape)) found.push_back(HandleOf(slot));
+    });
+    for (const auto& group : groups) {
+        if (mask.Has(group->layer)) group->tree.collideTV(group->tree.m_root, VolumeOf(shape), visitor);
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+void CollisionWorld::RefreshListening(Proxy& proxy) {
+    const auto& components = proxy.owner->Components();
+    const std::uint64_t newest = components.back()->CreationOrder();
+    if (std::exchange(proxy.newestComponent, newest) == newest) return;
+    proxy.listens = std::ranges::any_of(components, [](const auto& component) {
+        return component->HasHook(Hook::TriggerEnter) || component->HasHook(Hook::TriggerStay) ||
+               component->HasHook(Hook::TriggerExit);
+    });
+}
+
+void CollisionWorld::FindContacts(std::vector<Contact>& contacts) {
+    CatchUp(LayerMask::All());
+    for (const auto& group : groups) {
+        group->tree.optimizeIncremental(1);
+        group->listens = false;
+        for (const int slot : group->slots) {
+            RefreshListening(proxies[slot]);
+            group->listens |= proxies[slot].listens;
+        }
+    }
+    contacts.clear();
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        for (std::size_t j = i; j < groups.size(); ++j) FindContacts(*groups[i], *groups[j], contacts);
+    }
+    std::ranges::sort(contacts);
+}
+
+void CollisionWorld::FindContacts(Group& one, Group& other, std::vector<Contact>& contacts) {
+    if (!(one.triggers || other.triggers) || !(one.listens || other.listens)) return;
+    if (!layerMatrix[one.layer].Has(other.layer)) return;
+    Visitor visitor([&](int slotA, int slotB) {
+        const Proxy* a = &proxies[slotA];
+        const Proxy* b = &proxies[slotB];
+        if (a->serial > b->serial) {  // The tree's order follows addresses, and must not reach the rounding below.
+            std::swap(a, b);
+            std::swap(slotA, slotB);
+        }
+        if ((a->listens || b->listens) && a->owner != b->owner && a->shape.Overlaps(b->shape)) {
+            contacts.push_back({HandleOf(slotA), HandleOf(slotB)});
+        }
+    });
+    one.tree.collideTTpersistentStack(one.tree.m_root, other.tree.m_root, visitor);
+}
+
+}  // namespace engine
