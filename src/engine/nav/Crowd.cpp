@@ -15,6 +15,7 @@ constexpr float kGridCell = 1;
 constexpr float kSightBeyondRadius = 0.8f;
 constexpr int kMaxCandidates = 64;
 constexpr int kMaxNeighbours = 6;
+constexpr float kLeastHeadway = 0.25f;
 constexpr float kSameSpot = 1e-4f;
 constexpr float kGoldenAngle = 2.39996f;
 
@@ -97,20 +98,26 @@ Vec3 Crowd::Overlap(int index) const {
 }
 
 Vec3 Crowd::Swerve(const Member& member, Avoidance avoidance) {
-    if (member.wanted == Vec3(0)) return Vec3(0);
+    if (Normalized(member.wanted) == kZero) return kZero;
     sampler->reset();
     for (const Neighbour& neighbour : neighbours) {
         const Member& other = members[neighbour.index];
         const bool closingIn = glm::dot(other.position - member.position, member.wanted - other.velocity) > 0;
         if (closingIn) sampler->addCircle(&other.position.x, other.radius, &other.velocity.x, &other.wanted.x);
     }
-    if (sampler->getObstacleCircleCount() == 0) return Vec3(0);
+    if (sampler->getObstacleCircleCount() == 0) return kZero;
 
     const dtObstacleAvoidanceParams sampling = SamplingFor(avoidance);
+    const float pace = Length(member.wanted);
     Vec3 safe{0};
-    sampler->sampleVelocityAdaptive(&member.position.x, member.radius, glm::length(member.wanted), &member.velocity.x,
-                                    &member.wanted.x, &safe.x, &sampling);
-    return safe - member.wanted;
+    sampler->sampleVelocityAdaptive(&member.position.x, member.radius, pace, &member.velocity.x, &member.wanted.x,
+                                    &safe.x, &sampling);
+
+    // In a throng the safest thing is to stand still, which would jam it for good. So take the direction, keep it
+    // pointing onward and walk it at full pace: what overlap comes of that is pushed apart.
+    const Vec3 onward = member.wanted / pace;
+    safe += onward * std::max(kLeastHeadway * pace - glm::dot(safe, onward), 0.0f);
+    return Normalized(safe) * pace - member.wanted;
 }
 
 }  // namespace engine

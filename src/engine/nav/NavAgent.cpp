@@ -24,6 +24,14 @@ constexpr unsigned kReplanPeriod = 30;
 // The share of an overlap undone in a second, and at most in one step.
 constexpr float kPushRate = 12;
 constexpr float kMaxPushShare = 0.6f / kAdvicePeriod;
+// How much of a step's progress a push may cancel. The rest lets an agent squeeze through any rank in the end.
+constexpr float kMaxSetback = 0.7f;
+
+Vec3 WithHeadway(Vec3 step, Vec3 push, Vec3 onward) {
+    const float setback = -glm::dot(push, onward);
+    const float allowed = kMaxSetback * std::max(glm::dot(step, onward), 0.0f);
+    return step + push + onward * std::max(setback - allowed, 0.0f);
+}
 
 }  // namespace
 
@@ -149,7 +157,8 @@ void NavAgent::Walk(NavWorld& world, float seconds) {
     if (world.IsTurnOf(crowdIndex, kReplanPeriod)) plannedFor.reset();
 
     velocity = ClampLength(MoveTowards(velocity, wanted + advice.swerve, acceleration * seconds), Length(wanted));
-    const Vec3 move = velocity * seconds + advice.overlap * std::min(kPushRate * seconds, kMaxPushShare);
+    const Vec3 push = advice.overlap * std::min(kPushRate * seconds, kMaxPushShare);
+    const Vec3 move = WithHeadway(velocity * seconds, push, Normalized(wanted));
     if (move == kZero) return;
     if (updateRotation) Face(velocity, seconds);
     StandAt(corridor.MoveTo(world.Mesh(), corridor.Here().point + move));

@@ -1,0 +1,204 @@
+#include "engine/physics/Physics.h"
+
+#include <functional>
+
+#include "engine/physics/Body.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+constexpr Layer kWall = 5;
+constexpr Layer kUnit = 6;
+
+struct Witness : Component {
+    Lines* lines = nullptr;
+    std::function<void(Collider&)> onEnter;
+    int stays = 0;
+
+    void OnTriggerEnter(Collider& other) override {
+        lines->push_back(Owner().Name() + "+" + other.Owner().Name());
+        if (onEnter) onEnter(other);
+    }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerExit(Collider& other) override { lines->push_back(Owner().Name() + "-" + other.Owner().Name()); }
+};
+
+struct Runner : Component {
+    Vec3 pace;
+
+    void FixedStep() override {
+        Body& body = *Owner().Get<Body>();
+        body.MovePosition(body.Position() + pace * 0.02f);
+    }
+};
+
+class PhysicsTest : public EngineTest {
+protected:
+    template <class T>
+    T& Place(std::string name, Vec3 position, Layer layer = kDefaultLayer) {
+        Object& object = Object::Create(std::move(name));
+        T& collider = object.Add<T>();
+        object.SetPosition(position);
+        object.SetLayer(layer);
+        return collider;
+    }
+
+    Witness& Watch(Collider& collider) {
+        return collider.Owner().Add<Witness>([&](Witness& witness) { witness.lines = &lines; });
+    }
+
+    // What the hooks heard during one more physics step.
+    Lines Heard() {
+        app->Step(0.02f);
+        return std::exchange(lines, {});
+    }
+
+    Lines lines;
+};
+
+TEST(ShapeTest, OverlapsFollowTheTrueShapesAndNotTheirBounds) {
+    const Shape diamond = Shape::Box(kZero, kOne, Euler(0, 45, 0));
+    const Shape post = Shape::Capsule(kZero, 0.5f, 1, kNoRotation);
+    const struct {
+        Shape a, b;
+        bool overlap;
+    } cases[] = {
+        {diamond, Shape::Sphere({1.5f, 0, 0}, 0.1f), true},
+        {diamond, Shape::Sphere({1, 0, 1}, 0.4f), false},
+        {diamond, Shape::Capsule({1, 0, 1}, 0.43f, 2, kNoRotation), true},
+        {diamond, Shape::Capsule({1, 0, 1}, 0.4f, 2, kNoRotation), false},
+        {diamond, Shape::Capsule(kZero, 0.1f, 0.2f, kNoRotation), true},
+        {diamond, Shape::Box({1.2f, 0, 1.2f}, Vec3(0.5f), kNoRotation), true},
+        {diamond, Shape::Box({1.22f, 0, 1.22f}, Vec3(0.5f), kNoRotation), false},
+        {diamond, diamond, true},
+        {post, post, true},
+        {post, Shape::Sphere({0.6f, 1.6f, 0}, 0.3f), false},
+        {post, Shape::Sphere({0, 1.7f, 0}, 0.3f), true},
+        {post, Shape::Capsule({0.7f, 0.3f, 0.7f}, 0.5f, 1, kNoRotation), true},
+        {post, Shape::Capsule({0.72f, 0.3f, 0.72f}, 0.5f, 1, kNoRotation), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.a.Overlaps(c.b), c.overlap) << &c - cases;
+        EXPECT_EQ(c.b.Overlaps(c.a), c.overlap) << &c - cases;
+    }
+}
+
+TEST_F(PhysicsTest, RaysHitTriggersNearestFirstWithinTheirLengthAndMask) {
+    Place<CapsuleCollider>("Capsule", {0, 0.4f, 9});
+    Place<BoxCollider>("Box", {0, 0, 6}, kWall);
+    Place<SphereCollider>("Sphere", {0.3f, 0, 3}).SetTrigger();
+    Place<BoxCollider>("Around the start", kZero);
+    Place<SphereCollider>("Narrowly missed", {0.4f, 0.4f, 1.5f});
+    const Ray ray{kZero, {0, 0, 7}};
+
+    const auto hits = Physics::RaycastAll(ray);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_NEAR(hits[0].distance, 2.6f, 1e-3f);
+    EXPECT_NEAR(hits[0].normal.x, -0.6f, 1e-3f);
+    EXPECT_EQ(hits[1].point, Vec3(0, 0, 5.5f));
+    EXPECT_EQ(hits[1].normal, -kForward);
+    EXPECT_NEAR(hits[2].distance, 8.5f, 1e-3f);
+
+    EXPECT_EQ(Physics::Raycast(ray, 5.6f, {kWall})->collider->Owner().Name(), "Box");
+    EXPECT_FALSE(Physics::Raycast(ray, 5.4f, {kWall}));
+    EXPECT_FALSE(Physics::Raycast({kZero, kZero}));
+}
+
+TEST_F(PhysicsTest, QueriesSeeChangesMadeEarlierInTheFrame) {
+    Object& parent = Object::Create("Parent");
+    SphereCollider& ball = parent.AddChild("Ball", {1, 0, 0}).Add<SphereCollider>();
+    const auto touches = [](Vec3 point, LayerMask mask = LayerMask::All()) {
+        return !Physics::OverlapSphere(point, 0.01f, mask).empty();
+    };
+    Step(2);
+
+    parent.SetLocalScale(4);
+    EXPECT_TRUE(touches({5.9f, 0, 0}));
+    EXPECT_FALSE(touches({1, 0, 0}));
+    EXPECT_EQ(ball.ClosestPoint({4, 9, 0}), Vec3(4, 2, 0));
+    EXPECT_EQ(ball.WorldBounds().max, Vec3(6, 2, 2));
+    ball.SetRadius(0.25f);
+    EXPECT_FALSE(touches({5.9f, 0, 0}));
+    ball.Owner().SetLayer(kUnit);
+    EXPECT_TRUE(touches({4, 0, 0}, {kUnit}));
+    EXPECT_TRUE(Physics::OverlapBox({4, 0, 0}, kOne, kNoRotation, {kDefaultLayer}).empty());
+    parent.SetActive(false);
+    EXPECT_FALSE(touches({4, 0, 0}));
+}
+
+TEST_F(PhysicsTest, BothSidesHearExitsBeforeEntersAndSwitchingOffIsSilent) {
+    Collider& walker = Place<CapsuleCollider>("W", {5, 0, 0});
+    Watch(walker);
+    Witness& first = Watch(Place<BoxCollider>("A", kZero).SetTrigger());
+    Watch(Place<BoxCollider>("B", {5, 0, 0}).SetTrigger());
+    Place<BoxCollider>("Solid against solid", {5, 1.2f, 0});
+    EXPECT_EQ(Heard(), (Lines{"W+B", "B+W"}));
+
+    walker.Owner().SetPosition(kZero);
+    EXPECT_EQ(Heard(), (Lines{"W-B", "B-W", "W+A", "A+W"}));
+    EXPECT_EQ(Heard(), Lines{});
+    EXPECT_EQ(first.stays, 1);
+
+    walker.SetEnabled(false);
+    walker.SetEnabled(true);
+    EXPECT_EQ(Heard(), (Lines{"A+W", "W+A"}));
+    walker.Owner().Destroy();
+    Step(4);
+    EXPECT_EQ(lines, Lines{});
+}
+
+TEST_F(PhysicsTest, TheLayerMatrixFiltersTriggers) {
+    Physics::ClearLayerMatrix();
+    Physics::SetLayersMeet(kUnit, kWall);
+    Watch(Place<BoxCollider>("Wall", kZero, kWall).SetTrigger());
+    Place<SphereCollider>("Other", kZero);
+    Place<SphereCollider>("Unit", kZero, kUnit);
+    EXPECT_EQ(Heard(), Lines{"Wall+Unit"});
+}
+
+TEST_F(PhysicsTest, ABulletThatSwitchesItselfOffHitsOnlyTheOldestCollider) {
+    Watch(Place<CapsuleCollider>("Old", {0.4f, 0, 0}));
+    Watch(Place<CapsuleCollider>("Young", kZero));
+    Collider& bullet = Place<SphereCollider>("Bullet", kZero).SetTrigger();
+    Watch(bullet).onEnter = [&](Collider& other) {
+        bullet.Owner().SetActive(false);
+        other.Owner().Destroy();
+        for (int i = 0; i < 50; ++i) Place<SphereCollider>("Debris", kZero);
+        Ref<Object>()->Destroy();
+    };
+    EXPECT_EQ(Heard(), (Lines{"Old+Bullet", "Bullet+Old"}));
+    EXPECT_EQ(Heard(), Lines{});
+    EXPECT_EQ(TakeFaults(), 1);
+}
+
+TEST_F(PhysicsTest, AnInterpolatedBodyMovesEvenlyAndCanStillBeTeleported) {
+    Object& rider = Object::Create("Rider");
+    rider.Add<Body>().interpolate = true;
+    rider.Add<Runner>().pace = {3, 0, 0};
+    Step(6);
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = rider.Position().x;
+        Step();
+        EXPECT_NEAR(rider.Position().x - before, 0.05f, 1e-3f);
+    }
+    rider.SetPosition({0, 0, 7});
+    Step(3);
+    EXPECT_EQ(rider.Position().z, 7);
+    EXPECT_LT(rider.Position().x, 0.2f);
+}
+
+TEST_F(PhysicsTest, ABodySlidesAlongTheSolidsThatBlockIt) {
+    Place<BoxCollider>("Wall", {0, 0, 2}, kWall).SetSize({40, 2, 1});
+    Place<BoxCollider>("Trigger", {0, 0, 1}, kWall).SetSize({40, 2, 0.1f}).SetTrigger();
+    Body& body = Object::Create("Rider").Add<Body>();
+    body.blockedBy = {kWall};
+    body.velocity = {2, 0, 2};
+    Wait(2);
+    EXPECT_NEAR(body.Position().x, 4, 0.05f);
+    EXPECT_NEAR(body.Position().z, 1.5f - body.blockRadius, 1e-3f);
+}
+
+}  // namespace
