@@ -4,6 +4,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Static.h"
 #include "engine/core/Time.h"
@@ -86,6 +87,7 @@ void PaintOverlay() {
 
 // Leaves the finished picture in `frame`. The overlay smooths its own edges, and so is spared the multisampling.
 void PaintOffscreen(RenderTarget::Edges edges) {
+    const ScopedPose pose;
     BeginFrame();
     const bool smooth = edges == RenderTarget::Edges::Smooth;
     (smooth ? state->smoothWorld : state->frame).Bind(FrameSize().x, FrameSize().y);
@@ -131,6 +133,7 @@ void Renderer::Draw() {
         state->frame.CopyToWindow();
         return;
     }
+    const ScopedPose pose;
     BeginFrame();
     RenderTarget::BindWindow(FrameSize().x, FrameSize().y);
     PaintMainWorld();
