@@ -52,7 +52,7 @@ void main() {
     float sunlit = max(dot(facing, towardsSun) * 0.8 + 0.2, 0.0);
     vec3 light = ambient * sky + sun * sunlit;
     vec3 outside = paint * mix(light, vec3(1.0), glow);
-    vec3 inside = paint * mix(mix(light, poolLight.rgb * (0.75 + 0.25 * facing.y), poolLight.a), vec3(1.0), glow);
+    vec3 inside = paint * mix(mix(light, poolLight.rgb * (0.66 + 0.16 * facing.y + 0.2 * sunlit), poolLight.a), vec3(1.0), glow);
     vec2 offset = (world.xz - poolPlace.xy) * poolPlace.z;
 
 #ifdef POOL_PER_PIXEL

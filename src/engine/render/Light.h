@@ -21,7 +21,7 @@ public:
     Color color{1.0f, 0.90f, 0.70f, 1};
     // The sky's light at intensity 1, and at `duskIntensity` and below.
     Color dayAmbient{0.62f, 0.64f, 0.72f, 1};
-    Color duskAmbient{0.36f, 0.43f, 0.72f, 1};
+    Color duskAmbient{0.48f, 0.56f, 0.82f, 1};
     float duskIntensity = 0.3f;
 
     // The light of the first enabled sun.

@@ -190,7 +190,7 @@ MeshBuilder& MeshBuilder::Arc(float radius, float tubeRadius, float degrees, con
     for (int i = 0; i <= segments; ++i) {
         const Vec3 outwards = Heading(degrees * i / segments);
         Loop loop = Circle(tubeRadius, 0, sides);
-        for (Vec3& corner : loop) corner = outwards * (radius - corner.x) + Vec3(0, corner.z, 0);
+        for (Vec3& corner : loop) corner = outwards * (radius + corner.x) + Vec3(0, corner.z, 0);
         loops.push_back(degrees < 0 ? Reversed(loop) : loop);
     }
     return AddSkin(loops, std::abs(degrees) < kFullTurn ? Ends::Closed : Ends::Open, placement);

@@ -5,6 +5,12 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
+namespace {
+
+// The least height of the normal of a sprite that counts as lying on the ground.
+constexpr float kLevel = 0.99f;
+
+}  // namespace
 
 void SpriteRenderer::Submit(DrawList& list) const {
     const Mat4& matrix = Owner().WorldMatrix();
@@ -14,8 +20,10 @@ void SpriteRenderer::Submit(DrawList& list) const {
         right = list.view.right * glm::length(right);
         up = list.view.up * glm::length(up);
     }
-    const Brush brush{
-        .texture = sprite ? sprite->texture : Shared<Texture>(), .additive = additive, .sortingOrder = sortingOrder};
+    const bool liesFlat = std::abs(Normalized(glm::cross(right, up)).y) > kLevel;
+    const Brush brush{.texture = sprite ? sprite->texture : Shared<Texture>(),
+                      .additive = additive,
+                      .sortingOrder = sortingOrder.value_or(liesFlat ? Material::kDecalOrder : 0)};
     list.AddQuad(brush, matrix[3], right * (size.x / 2), up * (size.y / 2), color);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Shared.h"
@@ -28,7 +30,8 @@ public:
     Vec2 size{1};
     Facing facing = Facing::Upright;
     bool additive = false;
-    int sortingOrder = Material::kDecalOrder;
+    // Left open, a sprite that lies flat goes under the shadows and any other over them.
+    std::optional<int> sortingOrder;
 
     void Submit(DrawList& list) const override;
 };
