@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <thread>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Screen.h"
@@ -24,10 +25,15 @@ namespace {
 
 constexpr Color kNoCameraColor{0, 0, 0, 1};
 constexpr float kOverlayDepth = 10000;
+// The gap between the two keeps the edges from flickering between smooth and hard.
+constexpr int kCrowdedTriangles = 70'000;
+constexpr int kCalmTriangles = 55'000;
+constexpr double kSmoothPixelsPerCore = 100'000;
 
 struct State {
     Renderer::Overlay overlay;
     FrameStats stats;
+    bool crowded = false;
     RenderTarget smoothWorld{RenderTarget::Edges::Smooth};
     RenderTarget frame{RenderTarget::Edges::Hard};
     RenderTarget textureStage{RenderTarget::Edges::Smooth};
@@ -96,8 +102,13 @@ void PaintOffscreen(RenderTarget::Edges edges) {
     PaintOverlay();
 }
 
+// Multisampling about doubles a software rasteriser's work, so there it is kept for calm scenes on a strong machine.
 RenderTarget::Edges AffordableEdges() {
-    return gl::IsSoftware() ? RenderTarget::Edges::Hard : RenderTarget::Edges::Smooth;
+    if (!gl::IsSoftware()) return RenderTarget::Edges::Smooth;
+    static const unsigned cores = std::thread::hardware_concurrency();
+    state->crowded = state->stats.triangles > (state->crowded ? kCalmTriangles : kCrowdedTriangles);
+    const bool affordable = !state->crowded && FrameSize().x * FrameSize().y <= kSmoothPixelsPerCore * cores;
+    return affordable ? RenderTarget::Edges::Smooth : RenderTarget::Edges::Hard;
 }
 
 }  // namespace
