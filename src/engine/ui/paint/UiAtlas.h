@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Shared.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Texture;
+
+// Packs every letter and small picture that the interface shows into one texture, as they are first asked for, so that
+// a whole screen is one draw call. It only keeps the books; the renderer uploads the patches it produces.
+class UiAtlas {
+public:
+    static constexpr int kSize = 2048;
+
+    // Premultiplied pixels waiting to be uploaded.
+    struct Patch {
+        Vec2i corner;
+        Bitmap pixels;
+    };
+    struct Letter {
+        Rect bounds;  // in ems
+        Rect uv;
+    };
+
+    // Each of these is null when the atlas is full, or cannot hold such a thing.
+    std::optional<Rect> Solid();
+    // The texture at its size halved `halvings` times.
+    std::optional<Rect> Picture(const Shared<Texture>& texture, int halvings);
+    const Letter* FindLetter(char32_t code);
+
+    bool HasOverflowed() const { return overflowed; }
+    std::vector<Patch> TakePatches() { return std::exchange(patches, {}); }
+
+private:
+    struct Shelf {
+        int bottom;
+        int height;
+        int used = 0;
+    };
+    struct PackedPicture {
+        Shared<Texture> texture;  // keeps its address from being used again
+        std::optional<Rect> uv;
+    };
+
+    std::optional<Vec2i> FindRoom(Vec2i size);
+    std::optional<Rect> Pack(const Bitmap& pixels);
+
+    std::vector<Shelf> shelves;
+    std::vector<Patch> patches;
+    std::optional<Rect> solid;
+    std::map<std::pair<const Texture*, int>, PackedPicture> pictures;
+    std::unordered_map<char32_t, std::optional<Letter>> letters;
+    bool overflowed = false;
+};
+
+}  // namespace engine

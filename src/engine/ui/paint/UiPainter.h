@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Shared.h"
+#include "engine/render/Bitmap.h"
+#include "engine/ui/UiView.h"
+
+namespace engine {
+
+class Texture;
+class UiAtlas;
+
+// A corner of a shape, in the space of the rectangle being painted. Its uv runs from 0 to 1 over the picture in use.
+struct UiPoint {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
+// Turns graphics into triangles, in as few batches as their order allows. It needs no GL context.
+class UiPainter {
+public:
+    struct Vertex {
+        Vec4 position;  // screen pixels, to be divided by w
+        Vec2 uv;
+        // The shader multiplies the texel by x and adds y, which turns a distance field into an edge and leaves a
+        // picture as it is. z is 1 to take the colour out.
+        Vec3 shaping;
+        Pixel color;  // premultiplied
+    };
+    struct Batch {
+        Shared<Texture> texture;  // null for the atlas
+        bool depthTested = false;
+        int indexCount = 0;
+    };
+
+    explicit UiPainter(UiAtlas& uiAtlas) : atlas(uiAtlas) {}
+
+    void Clear();
+    void Paint(const Graphic& graphic, const UiView& graphicView);
+    const std::vector<Vertex>& Vertices() const { return vertices; }
+    const std::vector<std::uint32_t>& Indices() const { return indices; }
+    const std::vector<Batch>& Batches() const { return batches; }
+
+    // The rest is for a graphic's Paint.
+
+    // What the canvas groups make of its opacity. The painter applies this itself.
+    float Alpha() const { return view.groups.alpha; }
+    void UseSolid();
+    // `shownSize` is how large the whole texture would appear, which decides how fine a copy is needed.
+    void UseTexture(const Shared<Texture>& picture, Vec2 shownSize);
+    // The shape must be convex.
+    void Polygon(std::span<const UiPoint> points);
+    void Quad(const Rect& place, const Rect& uv, Color color);
+    // A letter with its strokes widened by `grow` ems on each side.
+    void Letter(char32_t code, Vec2 origin, float size, float grow, Color color);
+
+private:
+    void Use(const Shared<Texture>& picture, const Rect& uv, Vec2 texelShaping = {1, 0});
+    void ClipPolygon(const Rect& window);
+
+    UiAtlas& atlas;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+
+    UiView view;
+    float pixelsPerUnit = 1;
+    Shared<Texture> texture;
+    Rect region;
+    Vec2 shaping{1, 0};
+    std::vector<Vertex> polygon;
+};
+
+}  // namespace engine
