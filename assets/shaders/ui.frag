@@ -1,7 +1,5 @@
 // Pictures and letters share one formula, so that they share a draw call: a picture's texel is left as it is, and a
 // letter's distance field is steepened into an edge. Colours are premultiplied.
-precision highp float;
-
 uniform sampler2D picture;
 
 in vec2 vUv;

@@ -17,6 +17,8 @@
 #include "engine/scene/World.h"
 #include "engine/store/Store.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/paint/UiRenderer.h"
 
 namespace engine {
 
@@ -24,6 +26,7 @@ Application::Application(const ApplicationSettings& settings) {
     ProcessState::ResetAll();
     Random::Seed(settings.seed);
     Screen::SetSize(settings.screenSize);
+    Renderer::SetOverlay(DrawUi);
     if (!settings.saveFolder.empty()) Store::Open(settings.saveFolder);
 }
 
@@ -39,6 +42,7 @@ void Application::Step(float seconds) {
     World& world = World::Get();
     Time::BeginFrame(seconds);
     Input::BeginFrame();
+    EventSystem::BeginFrame();
 
     world.RunStarts();
 
@@ -63,6 +67,7 @@ void Application::Step(float seconds) {
 
     world.FlushDestroyed();
     Scenes::Advance();
+    EventSystem::EndFrame();
 
     Analytics::Initialise();
     if (Mixer* mixer = Audio::Output()) mixer->Update();

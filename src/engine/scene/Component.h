@@ -12,6 +12,7 @@ namespace engine {
 
 class Collider;
 class Object;
+enum class Keep;
 
 // The hooks that the frame loop keeps lists for.
 enum class Hook : std::uint8_t { FixedStep, Update, LateUpdate, TriggerEnter, TriggerStay, TriggerExit };
@@ -52,7 +53,7 @@ public:
     virtual void OnTriggerStay(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     // Its own object has a new parent. Also called before it wakes.
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep /*kept*/) {}
     virtual void OnBackground(bool /*inBackground*/) {}
     virtual void OnQuit() {}
 

@@ -116,7 +116,7 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
         SetLocalScale(parent ? Unscale(scale, parent->WorldScale()) : scale);
     }
     for (std::size_t i = 0; i < components.size(); ++i) {
-        Guard(components[i].get(), [&] { components[i]->OnParentChanged(); });
+        Guard(components[i].get(), [&] { components[i]->OnParentChanged(keep); });
     }
     RefreshActivity();
 }

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -46,7 +47,8 @@ Handler* AsHandler(Component& component) {
 
 template <class Handler>
 bool Handles(const Object& object) {
-    return std::ranges::any_of(object.Components(), [](const auto& component) { return AsHandler<Handler>(*component); });
+    return std::ranges::any_of(object.Components(),
+                               [](const auto& component) { return AsHandler<Handler>(*component); });
 }
 
 template <class Handler>
@@ -76,7 +78,8 @@ bool StopsTouch(const UiRect& rect, const UiView& view, Vec2 point) {
 
 // A widget that one finger already holds takes no second one.
 Ref<Object> UnlessHeld(const Ref<Object>& object, Ref<Object> Gesture::*role) {
-    return std::ranges::any_of(*gestures, [&](const Gesture& other) { return other.*role == object; }) ? nullptr : object;
+    return std::ranges::any_of(*gestures, [&](const Gesture& other) { return other.*role == object; }) ? nullptr
+                                                                                                       : object;
 }
 
 Ref<FloatingJoystick> GrabJoystick(Vec2 point) {
@@ -89,7 +92,8 @@ Ref<FloatingJoystick> GrabJoystick(Vec2 point) {
 }
 
 void Begin(const Touch& touch, const std::optional<UiHit>& hit) {
-    Gesture gesture{.pointer = {.fingerId = touch.fingerId, .position = touch.position, .pressPosition = touch.position}};
+    Gesture gesture{
+        .pointer = {.fingerId = touch.fingerId, .position = touch.position, .pressPosition = touch.position}};
     if (hit) {
         gesture.pressed = UnlessHeld(hit->pressed, &Gesture::pressed);
         gesture.dragged = UnlessHeld(hit->dragged, &Gesture::dragged);
@@ -132,7 +136,8 @@ void Dispatch(const Touch& touch) {
         return;
     }
 
-    const auto gesture = std::ranges::find(*gestures, touch.fingerId, [](const Gesture& g) { return g.pointer.fingerId; });
+    const auto gesture =
+        std::ranges::find(*gestures, touch.fingerId, [](const Gesture& g) { return g.pointer.fingerId; });
     if (gesture == gestures->end()) return;
     gesture->pointer.position = touch.position;
     gesture->pointer.delta = touch.delta;
@@ -221,6 +226,8 @@ std::optional<Vec2> ScreenPointOf(const Object& object) {
 
 void BeginFrame() {
     Canvas::FitAll();
+    // Whatever one tap buys or changes is saved whole or not at all.
+    const Store::Transaction transaction;
     for (const Touch& touch : Input::Touches()) Dispatch(touch);
 }
 

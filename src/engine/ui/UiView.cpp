@@ -104,7 +104,7 @@ void VisitWorldCanvases(const Camera& camera, const UiVisitor& visit) {
     const Mat4 viewProjection = camera.ViewProjection();
     std::vector<Entry> inView;
     for (const WorldCanvas* canvas : WorldCanvas::All()) {
-        if (!camera.cullingMask.Contains(canvas->Owner().GetLayer())) continue;
+        if (!camera.cullingMask.Has(canvas->Owner().GetLayer())) continue;
         const Vec4 place = viewProjection * Vec4(canvas->Owner().Position(), 1);
         if (place.z < -place.w || std::max(std::abs(place.x), std::abs(place.y)) > place.w * kWorldCullReach) continue;
         const GroupState groups = GroupState::Of(canvas->Owner());
