@@ -1,8 +1,28 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <random>
+
 #include "content/Game.h"
+#include "engine/core/StartupError.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/WindowLoop.h"
+
+namespace {
+
+constexpr const char* kGameName = "Duskhold";
+
+}  // namespace
 
 int main() {
-    engine::Application application;
-    content::LaunchGame();
-    application.Step(0);
+    try {
+        engine::Application application(
+            {.seed = std::random_device()(), .saveFolder = engine::UserDataFolder(kGameName)});
+        content::LaunchGame();
+        engine::RunInWindow(application, kGameName);
+        return EXIT_SUCCESS;
+    } catch (const engine::StartupError& error) {
+        fmt::print(stderr, "{}: {}\n", kGameName, error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -1,13 +1,12 @@
 #include "content/Game.h"
 
-#include "engine/scene/Object.h"
+#include "content/scenes/FirstScene.h"
 #include "engine/scene/Scenes.h"
-#include "framework/Global.h"
 
 namespace content {
 
 void LaunchGame() {
-    engine::Scenes::Register("First", [] { engine::Object::Create("Global").Add<Global>(); });
+    engine::Scenes::Register("First", BuildFirstScene);
     engine::Scenes::Load("First");
 }
 

@@ -18,8 +18,7 @@ Driver::Options Arguments::TakeDriverOptions() {
         if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide) {
             throw Failure(fmt::format("--size takes WxH, each from 1 to {}", kLargestSide));
         }
-        options.width = width;
-        options.height = height;
+        options.screenSize = {width, height};
     }
     return options;
 }

@@ -70,8 +70,10 @@ void Texts(Context step) {
 }
 
 void Targets(Context step) {
+    constexpr std::string_view kGestures[] = {"tap", "drag", "drop"};
     for (const Target& target : step.driver.Targets()) {
-        step.output << fmt::format("target={} at={:.0f},{:.0f}\n", AsWord(target.name), target.point.x, target.point.y);
+        step.output << fmt::format("target={} at={:.0f},{:.0f} takes={}\n", AsWord(target.name), target.point.x,
+                                   target.point.y, kGestures[static_cast<int>(target.gesture)]);
     }
 }
 
@@ -91,7 +93,7 @@ void Set(Context step) {
 
 void Stored(Context step) {
     const std::string expected = step.words.TakeRest().text;
-    const std::string key = expected.substr(0, expected.find('='));
+    const std::string key(expected.begin(), std::ranges::find(expected, '='));
     const std::string actual = key + '=' + Store::Describe(key).value_or("");
     if (actual != expected) throw Failure("the store has " + actual);
 }
@@ -176,7 +178,8 @@ std::string Script::Help() {
         help += fmt::format("  {:<28}{}\n", fmt::format("{} {}", step.name, step.arguments), step.summary);
     }
     return help +
-           "\nA TARGET is x,y in pixels from the bottom left, or an object's name. Where names repeat, put parents in\n"
+           "\nA TARGET is x,y in pixels from the bottom left, or an object's name. Where names repeat, put a parent "
+           "in\n"
            "front (Shop/Slot1) or a number behind (Card#2), as `targets` does. Quote words with spaces; # begins a "
            "comment.\n";
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "playtest/Arguments.h"
 #include "playtest/Script.h"
 #include "playtest/commands/Commands.h"
@@ -26,7 +27,7 @@ constexpr Command kCommands[] = {
 constexpr int kUsageStatus = 2;
 
 void PrintUsage() {
-    fmt::print(stderr, "usage: playtest COMMAND [--seed N] [--save DIR] [--size WxH]\n\nCommands:\n");
+    fmt::print(stderr, "usage: playtest COMMAND [--seed N] [--save DIR] [--size WxH] [--log]\n\nCommands:\n");
     for (const Command& command : kCommands) {
         fmt::print(stderr, "  {:<28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.summary);
     }
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     }
     try {
         playtest::Arguments arguments({argv + 2, argv + argc});
+        if (arguments.TakeFlag("--log")) engine::Log::SetLevel(engine::LogLevel::Info);
         command->run(arguments);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -21,6 +21,15 @@
 #include "engine/ui/paint/UiRenderer.h"
 
 namespace engine {
+namespace {
+
+// Whatever a button does, such as a purchase that saves in several steps, reaches the disk whole or not at all.
+void HandleTouches() {
+    const Store::Transaction transaction;
+    EventSystem::BeginFrame();
+}
+
+}  // namespace
 
 Application::Application(const ApplicationSettings& settings) {
     ProcessState::ResetAll();
@@ -42,7 +51,7 @@ void Application::Step(float seconds) {
     World& world = World::Get();
     Time::BeginFrame(seconds);
     Input::BeginFrame();
-    EventSystem::BeginFrame();
+    HandleTouches();
 
     world.RunStarts();
 
