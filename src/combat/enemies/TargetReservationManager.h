@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/core/List.h"
+#include "framework/Singletons.h"
+
+// Spreads attackers over targets. A claim keeps others off a target only while its holder stands close to it, so
+// attackers that are still on their way never block each other. Zombies and soldiers share the one manager.
+class TargetReservationManager : public SingletonMono<TargetReservationManager> {
+public:
+    using ObjectRef = engine::Ref<engine::Object>;
+
+    // A claim that is not renewed for longer than this is dropped.
+    static constexpr float RESERVATION_TIMEOUT = 3;
+
+    // Makes or renews a claim. It does not release what the attacker held before.
+    bool TryReserveTarget(ObjectRef attacker, ObjectRef target);
+    bool IsTargetReserved(ObjectRef target, ObjectRef excludeAttacker = nullptr) const;
+    bool IsAttackerStillValid(ObjectRef attacker, ObjectRef target) const;
+    void RemoveReservation(ObjectRef target);
+    void RemoveAttackerReservation(ObjectRef attacker);
+
+    // Those whose holder blocks them, oldest claim first.
+    engine::List<ObjectRef> GetReservedTargets() const;
+    void DebugReservations() const;
+
+private:
+    // An object's creation order, which stays its own after it is destroyed.
+    using Key = std::uint64_t;
+
+    struct Reservation {
+        ObjectRef target;
+        ObjectRef holder;
+        Key holderKey = 0;
+        double time = 0;
+        std::uint64_t serial = 0;
+    };
+
+    void Update() override;
+
+    void Remove(Key target);
+    engine::List<Reservation> InOrderMade() const;
+
+    std::unordered_map<Key, Reservation> targetReservations;
+    std::unordered_map<Key, Key> attackerTargets;
+    std::uint64_t lastSerial = 0;
+    // No claim is older than this, so most frames need no sweep.
+    double oldestTime = 0;
+};
+
+// Makes sure that the scene has a reservation manager.
+class TargetReservationSetup : public engine::Component {
+public:
+    bool autoSetup = true;
+
+    void SetupTargetReservationManager();
+    void DebugReservations() const;
+
+private:
+    void Start() override;
+};
