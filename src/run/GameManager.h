@@ -16,7 +16,9 @@ class VirtualCamera;
 namespace Corvex {
 enum class StatType;
 struct GameConfig;
-struct SafeZoneConfig;
+class SafeZoneConfig;
+class ArmyPoolManager;
+class EnemyPoolManager;
 class FloatingTextController;
 class ParticlesController;
 class UpgradesController;
@@ -29,10 +31,8 @@ struct LevelConfigSO;
 
 struct EnemyLevelStat;
 struct EquipmentInfData;
-class ArmyPoolManager;
 class BaseDamageableEntity;
 class BaseEnemyBehavior;
-class EnemyPoolManager;
 class OstrelPlayerController;
 class UIGameCtr;
 class WallLevelController;
@@ -65,8 +65,8 @@ public:
     engine::Ref<Corvex::UpgradesController> upgradesController;
     engine::Ref<Corvex::ParticlesController> particlesController;
     engine::Ref<Corvex::FloatingTextController> floatingTextController;
-    engine::Ref<EnemyPoolManager> enemyPoolManager;
-    engine::Ref<ArmyPoolManager> armyPoolManager;
+    engine::Ref<Corvex::EnemyPoolManager> enemyPoolManager;
+    engine::Ref<Corvex::ArmyPoolManager> armyPoolManager;
     // Hidden while the first tutorial step runs.
     engine::List<engine::Ref<engine::Object>> _trees;
 
@@ -184,7 +184,6 @@ private:
     engine::Routine PlayBattleMusic();
     engine::Routine WinLevel();
     void UpdateProgressReward(bool hasComplete);
-    void OnMenuSet();
     void InitUIPause();
     void SetPaused(bool paused);
     void AnnounceGold();

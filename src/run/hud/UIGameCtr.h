@@ -9,11 +9,14 @@ namespace engine {
 class Button;
 class CanvasGroup;
 class FloatingJoystick;
-class Slider;
-class Text;
+class Label;
+
 }  // namespace engine
 
+namespace TemplateSystems {
 enum class TypeRarityHero;
+}
+
 class ListViewManager;
 class MergeCardHeros;
 class SpawnDirectionUI;
@@ -24,19 +27,19 @@ class UICraftBuildingPanel;
 class UIGameCtr : public engine::Component {
 public:
     engine::Ref<ListViewManager> listViewSkills;
-    engine::Ref<engine::Text> _textTimer;
-    engine::Ref<engine::Text> _textGoldReward;
-    engine::Ref<engine::Text> _textEnemyKill;
-    engine::Ref<engine::Text> _textResourcePerSecond;
-    engine::Ref<engine::Text> _textWave;
-    engine::Ref<engine::Text> _textChapter;
+    engine::Ref<engine::Label> _textTimer;
+    engine::Ref<engine::Label> _textGoldReward;
+    engine::Ref<engine::Label> _textEnemyKill;
+    engine::Ref<engine::Label> _textResourcePerSecond;
+    engine::Ref<engine::Label> _textWave;
+    engine::Ref<engine::Label> _textChapter;
     engine::Ref<engine::Object> UIWarningBoss;
     engine::Ref<MergeCardHeros> mergeCardHerosCtr;
-    engine::Ref<engine::Text> _fightTextButton;
-    engine::Ref<engine::Text> _textCurrencyReroll;
+    engine::Ref<engine::Label> _fightTextButton;
+    engine::Ref<engine::Label> _textCurrencyReroll;
     engine::Ref<::SpawnDirectionUI> spawnDirectionUI;
     engine::Ref<engine::Object> _sliderTextPanel;
-    engine::Ref<engine::Text> _sliderText;
+    engine::Ref<engine::Label> _sliderText;
     engine::Ref<engine::FloatingJoystick> floatingJoystick;
     engine::Ref<engine::Button> _fightButton;
     engine::Ref<engine::Button> _rollButton;
@@ -49,9 +52,9 @@ public:
     engine::Event<> OnTimerEnd;
 
     engine::Ref<ListViewManager> ListViewSkills() const { return listViewSkills; }
-    engine::Ref<engine::Text> TextWave() const { return _textWave; }
-    engine::Ref<engine::Text> TextChapter() const { return _textChapter; }
-    engine::Ref<engine::Text> TextCurrencyReroll() const { return _textCurrencyReroll; }
+    engine::Ref<engine::Label> TextWave() const { return _textWave; }
+    engine::Ref<engine::Label> TextChapter() const { return _textChapter; }
+    engine::Ref<engine::Label> TextCurrencyReroll() const { return _textCurrencyReroll; }
     engine::Ref<::SpawnDirectionUI> SpawnDirectionUI() const { return spawnDirectionUI; }
     engine::Ref<engine::Object> SliderTextPanel() const { return _sliderTextPanel; }
     engine::Ref<engine::FloatingJoystick> FloatingJoystick() const { return floatingJoystick; }
@@ -64,7 +67,7 @@ public:
     void UpdateSkillUIGame();
     void SetSliderText(const std::string& text);
     // Turns a card that was thrown away into experience.
-    void AddExperience(TypeRarityHero rarity);
+    void AddExperience(TemplateSystems::TypeRarityHero rarity);
 
     void ShowFightButton(int silver);
     void HideFightButton();
@@ -101,7 +104,6 @@ private:
 
     void ShowTimer();
     engine::Routine FollowCraftingTarget();
-    engine::Routine HideBossWarningLater();
 
     float _remainingTime = 0;
     float _initialTime = 0;

@@ -38,4 +38,5 @@ private:
 
     int currentWaveIndex = -1;
     bool isSpawning = false;
+    engine::RoutineHandle waveLabel;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "data/ItemIconUI.h"
+#include "engine/core/List.h"
+#include "engine/scene/Component.h"
+
+class ListViewManager;
+
+// The pause screen, which lists the skills learned in this run.
+class UIMenuPause : public engine::Component {
+public:
+    engine::Ref<ListViewManager> listViewSkills;
+    engine::Ref<engine::Object> elementGuide;
+
+    // The heroes are not shown.
+    void ShowUI(const engine::List<std::string>& heroIds, const engine::List<ItemIconUI>& skills);
+    void ShowGuideElemental();
+    // Gives the level up for the main menu.
+    void OnHomeClick();
+};
