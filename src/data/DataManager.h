@@ -161,6 +161,7 @@ public:
     int GetCurrentWallHP() const;
     int GetNextWallHP() const;
     int GetWallHPIncrease() const;
+    static bool CanAfford(int price);
     bool CanUpgradeTalent() const;
     bool CanUpgradeWall() const;
 

@@ -8,6 +8,10 @@ class Component;
 class Object;
 }  // namespace engine
 
+namespace TemplateSystems {
+class DataManager;
+}
+
 namespace UISystems {
 class UIManager;
 }
@@ -27,6 +31,8 @@ struct SceneParts {
     engine::Ref<engine::Object> managers;
     engine::Ref<engine::Object> world;
 
+    // Holds the tables. It has not loaded the save before it wakes.
+    engine::Ref<TemplateSystems::DataManager> data;
     // It wakes before the rest, so its instance can be used in any Wake, and starts after the rest.
     engine::Ref<GameManager> game;
     // Add to it what must start later still.

@@ -11,7 +11,8 @@ struct EquipmentInfData {
     // A piece of this kind as it is first found.
     engine::Shared<EquipmentItemData> NewItem() const;
     // The percentage that this tier adds, 0 for none.
-    float Bonus(TemplateSystems::TypeBonus type) const;
+    float Bonus(TemplateSystems::TypeBonus type) const { return this->*BonusColumn(type); }
+    static float EquipmentInfData::*BonusColumn(TemplateSystems::TypeBonus type);
 
     std::string ID;
     std::string Name;

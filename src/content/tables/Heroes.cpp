@@ -1,0 +1,19 @@
+#include "content/tables/Heroes.h"
+
+#include "data/tables/HerosInfoConfig.h"
+
+namespace content {
+
+engine::Shared<HerosInfoConfig> HeroTable() {
+    constexpr int kStarter = HerosInfoData::kInStarterDeck;
+    HerosInfoConfig heroes;
+    heroes.Add({.Id = HerosInfoData::kAvatarId, .Name = "Warden", .HP = 200, .Damage = 12, .LevelUnlock = kStarter});
+    heroes.Add({.Id = "1", .Name = "Swordsman", .HP = 100, .Damage = 10, .LevelUnlock = kStarter});
+    heroes.Add({.Id = "2", .Name = "Bruiser", .HP = 120, .Damage = 20, .LevelUnlock = kStarter});
+    heroes.Add({.Id = "3", .Name = "Shieldbearer", .HP = 240, .Damage = 10, .LevelUnlock = kStarter});
+    heroes.Add({.Id = "4", .Name = "Scout", .HP = 70, .Damage = 10, .LevelUnlock = 1});
+    heroes.Add({.Id = "5", .Name = "Lancer", .HP = 110, .Damage = 20, .LevelUnlock = 3});
+    return engine::Share(heroes);
+}
+
+}  // namespace content

@@ -1,0 +1,161 @@
+#include "data/DataManager.h"
+
+#include <optional>
+
+#include "base/buildings/BuildingData.h"
+#include "data/PlayerPrefsManager.h"
+#include "data/SaveFormat.h"
+#include "engine/core/EnumName.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Object.h"
+#include "engine/store/Store.h"
+
+using namespace engine;
+
+namespace TemplateSystems {
+namespace {
+
+constexpr std::string_view kFirstRewardKey = "FirstReward";
+constexpr int kStartingCoins = 100;
+constexpr std::array kStartingItems{"100002", "130010"};
+// This card starts with a spare copy, so that the tutorial can upgrade it.
+constexpr TroopType kFirstUpgradeHero = TroopType::Normal;
+
+// The collection under a key, or nothing when there is none that can be read. What cannot be read is kept under a
+// second key, since the next save overwrites the first.
+template <class Collection>
+std::optional<Collection> LoadCollection(std::string_view key, std::string_view name) {
+    const std::string text = Store::Describe(key).value_or("");
+    if (text.empty()) return std::nullopt;
+    try {
+        return SaveFormat::Read<Collection>(text);
+    } catch (const SaveFormat::Error& failure) {
+        LOG_ERROR("Failed to load {}: {}", name, failure.what());
+        Store::SetString(fmt::format("{}_unreadable", key), text);
+        return std::nullopt;
+    }
+}
+
+// A collection that cannot be written leaves the stored text as it is.
+template <class Collection>
+void StoreCollection(std::string_view key, std::string_view name, const Collection& collection) {
+    try {
+        Store::SetString(key, SaveFormat::Write(collection));
+    } catch (const SaveFormat::Error& failure) {
+        LOG_ERROR("Failed to save {}: {}", name, failure.what());
+    }
+}
+
+// A flag of the wrong type still counts as set: a second grant would wipe the coins and the collections.
+bool IsNewPlayer() {
+    return !Store::HasKey(kFirstRewardKey) || Store::GetInt(kFirstRewardKey, 1) == 0;
+}
+
+}  // namespace
+
+void DataManager::Wake() {
+    if (*instance) {
+        Owner().Destroy();
+    } else {
+        *instance = this;
+        Owner().KeepAcrossScenes();
+    }
+    LoadData();
+}
+
+void DataManager::LoadData() {
+    const Store::Transaction wholeLoad;
+    if (IsNewPlayer()) GrantNewPlayerGifts();
+    GetCoins();
+    GetWallLevel();
+    LoadHeroEquipment();
+    LoadBagEquipment();
+    LoadHeroCollection();
+    LoadBuildingCollection();
+    LoadGameplayData();
+}
+
+void DataManager::GrantNewPlayerGifts() {
+    Store::SetInt(kFirstRewardKey, 1);
+    for (const char* id : kStartingItems) {
+        if (const auto row = GetEquipmentInfo(id)) bagEquipmentData.Add(row->NewItem());
+    }
+    UISystems::PlayerPrefsManager::SaveCoins(kStartingCoins);
+    SaveData();
+}
+
+void DataManager::LoadHeroEquipment() {
+    using Heroes = OrderedMap<EquipmentHeroData>;
+    heroEquipmentData = LoadCollection<Heroes>(HERO_EQUIPMENT_KEY, "hero equipment").value_or(Heroes{});
+}
+
+void DataManager::LoadBagEquipment() {
+    bagEquipmentData =
+        LoadCollection<EquipmentItemList>(BAG_EQUIPMENT_KEY, "equipment bag").value_or(EquipmentItemList{});
+    UpdateNoticeEquipment();
+}
+
+HeroCardList& DataManager::LoadHeroCollection() {
+    cardsCollectionData = LoadCollection<HeroCardList>(HERO_COLLECTION_KEY, "hero collection").value_or(HeroCardList{});
+    if (cardsCollectionData.empty()) BuildStarterDeck();
+    return cardsCollectionData;
+}
+
+void DataManager::BuildStarterDeck() {
+    for (const Shared<HerosInfoData>& hero : herosInfoData->Data) {
+        if (hero->IsAvatar() || hero->LevelUnlock != HerosInfoData::kInStarterDeck) continue;
+        cardsCollectionData.Add(Share(HeroCardData{.Id = hero->CardId(),
+                                                   .HeroType = hero->GetTroopType(),
+                                                   .Level = 1,
+                                                   .CardState = CardState::Build,
+                                                   .Quantity = hero->GetTroopType() == kFirstUpgradeHero ? 1 : 0}));
+    }
+    SaveHeroCollection(cardsCollectionData);
+}
+
+void DataManager::LoadBuildingCollection() {
+    buildingCollectionData =
+        LoadCollection<BuildingCardList>(BUILDING_COLLECTION_KEY, "building collection").value_or(BuildingCardList{});
+    if (buildingCollectionData.empty() && buildingConfig) AddBuildingsToCollection(buildingConfig->InitializeData());
+}
+
+void DataManager::LoadGameplayData() {
+    using Features = List<FeatureKey>;
+    gameplaySessions = std::max(Store::GetInt(GAMEPLAY_SESSIONS_KEY), 0);
+    unlockedFeatures = LoadCollection<Features>(UNLOCKED_FEATURES_KEY, "unlocked features").value_or(Features{});
+}
+
+void DataManager::SaveData() {
+    SaveHeroEquipment();
+    SaveBagEquipment();
+    SaveBuildingCollection();
+}
+
+void DataManager::SaveHeroEquipment() {
+    StoreCollection(HERO_EQUIPMENT_KEY, "hero equipment", heroEquipmentData);
+}
+
+void DataManager::SaveBagEquipment() {
+    StoreCollection(BAG_EQUIPMENT_KEY, "equipment bag", bagEquipmentData);
+    UpdateNoticeEquipment();
+}
+
+void DataManager::SaveBuildingCollection() {
+    StoreCollection(BUILDING_COLLECTION_KEY, "building collection", buildingCollectionData);
+    Store::Save();
+}
+
+void DataManager::SaveHeroCollection(const HeroCardList& heroCollection) {
+    StoreCollection(HERO_COLLECTION_KEY, "hero collection", heroCollection);
+    Store::Save();
+}
+
+void DataManager::SaveGameplayData() {
+    Store::SetInt(GAMEPLAY_SESSIONS_KEY, gameplaySessions);
+    StoreCollection(UNLOCKED_FEATURES_KEY, "unlocked features", unlockedFeatures);
+    Store::Save();
+}
+
+void DataManager::UpdateNoticeEquipment() {}
+
+}  // namespace TemplateSystems

@@ -1,0 +1,178 @@
+#include "base/buildings/BuildingData.h"
+#include "data/PlayerPrefsManager.h"
+#include "support/SavedGameTest.h"
+
+using namespace engine;
+using namespace TemplateSystems;
+using UISystems::PlayerPrefsManager;
+
+namespace {
+
+class SavedStateTest : public SavedGameTest {
+protected:
+    void Load() {
+        LoadData([](DataManager& manager) {
+            manager.herosInfoData = TableOf<HerosInfoConfig>({{.Id = "0", .HP = 100, .LevelUnlock = -1},
+                                                              {.Id = "1", .LevelUnlock = -1},
+                                                              {.Id = "2", .LevelUnlock = 1},
+                                                              {.Id = "3", .LevelUnlock = -1}});
+            manager.equipmentInfoData = TableOf<EquipmentInfoConfig>(
+                {{.ID = "130010", .Rarity = TypeRarity::Rate, .HP = 9}, {.ID = "100002", .Damage = 4, .HP = 25}});
+            manager.buildingConfig =
+                TableOf<BuildingConfig>({{.ID = "0"}, {.ID = "1"}, {.ID = "2", .LevelIndexUnlock = 3}});
+        });
+    }
+
+    static std::map<std::string, std::string> WholeStore() {
+        std::map<std::string, std::string> values;
+        for (const std::string& key : Store::Keys()) values[key] = *Store::Describe(key);
+        return values;
+    }
+};
+
+TEST_F(SavedStateTest, ANewPlayerGetsTheGiftsInTheExactSavedForm) {
+    Load();
+    const std::map<std::string, std::string> expected{
+        {"FirstReward", "1"},
+        {"COINS", "100"},
+        {"HeroEquipment", "{}"},
+        {"BagEquipment", R"([{"Id":"100002","Level":0,"HP":25,"Damage":4,"Rarity":0},)"
+                         R"({"Id":"130010","Level":0,"HP":9,"Damage":0,"Rarity":1}])"},
+        {"BuildingCollection", R"([{"buildingID":"0","Level":1,"Quantity":0,"isUnlocked":true},)"
+                               R"({"buildingID":"1","Level":1,"Quantity":2,"isUnlocked":true}])"},
+        {"HeroCollection", R"([{"Id":"01","HeroType":1,"RarityType":0,"Level":1,"CardState":0,"Quantity":1,)"
+                           R"("IsNew":false,"CardType":0,"SkillData":null},)"
+                           R"({"Id":"03","HeroType":3,"RarityType":0,"Level":1,"CardState":0,"Quantity":0,)"
+                           R"("IsNew":false,"CardType":0,"SkillData":null}])"},
+    };
+    EXPECT_EQ(WholeStore(), expected);
+
+    DataManager::AddCoins(-130);
+    Load();
+    EXPECT_EQ(*DataManager::COINS, -30);
+    EXPECT_EQ(data->BagEquipmentData().Count(), 2);
+}
+
+TEST_F(SavedStateTest, HeroEquipmentKeepsItsOrderAndItsEmptySlots) {
+    const std::string text =
+        R"({"3":{"Equipment":{},"Talents":{"LevelHP":0,"LevelAttack":0,"LevelDefense":0}},)"
+        R"("0":{"Equipment":{"SubWeapon":{"Id":"100002","Level":2,"HP":27,"Damage":6,"Rarity":0},"Ring":null},)"
+        R"("Talents":{"LevelHP":1,"LevelAttack":3,"LevelDefense":0}}})";
+    Store::SetInt("FirstReward", 1);
+    Store::SetString("HeroEquipment", text);
+    Load();
+    Store::DeleteKey("HeroEquipment");
+    data->SaveData();
+    EXPECT_EQ(Store::GetString("HeroEquipment"), text);
+}
+
+TEST_F(SavedStateTest, AnUnreadableCollectionIsSetAsideAndNothingElseChanges) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string key : {"HeroEquipment", "BagEquipment", "HeroCollection", "BuildingCollection"}) {
+        for (const std::string& damage : {std::string("{oops"), std::string("null"), std::string("[7]"), deep}) {
+            SCOPED_TRACE(key + " = " + damage.substr(0, 9));
+            Store::DeleteAll();
+            Load();
+            DataManager::AddCoins(23);
+            auto expected = WholeStore();
+
+            Store::SetString(key, damage);
+            log.lines.clear();
+            Load();
+            data->SaveData();
+
+            expected[key + "_unreadable"] = damage;
+            if (key == "BagEquipment") expected[key] = "[]";
+            EXPECT_TRUE(WholeStore() == expected);
+            EXPECT_TRUE(log.Has("Failed to load"));
+        }
+    }
+}
+
+TEST_F(SavedStateTest, KeysOfTheWrongTypeNeitherGrantAgainNorVanish) {
+    Load();
+    DataManager::AddCoins(400);
+    Store::SetString("FirstReward", "yes");
+    Store::SetInt("HeroCollection", 12);
+    Load();
+    EXPECT_EQ(*DataManager::COINS, 500);
+    EXPECT_EQ(Store::GetString("HeroCollection_unreadable"), "12");
+    EXPECT_EQ(data->CardsCollectionData().Count(), 2);
+}
+
+TEST_F(SavedStateTest, OddEntriesAndWildNumbersAreTamed) {
+    Store::SetInt("FirstReward", 1);
+    Store::SetString("BagEquipment", R"([null,{"Id":"x"},{"Id":null,"Level":-4},{"Id":"10zz02","Rarity":99}])");
+    Store::SetString("BuildingCollection", R"([{"buildingID":"1"},null])");
+    Store::SetString("HeroCollection", R"([{"Id":"01","HeroType":1,"Level":-7,"Quantity":1e99,"CardState":-3}])");
+    Store::SetString("HeroEquipment", R"({"1":null,"0":{"Equipment":{"Hat":{"Id":"?","HP":9e18}},"Talents":null}})");
+    Store::SetInt("Corvex_Level", -5);
+    Store::SetInt("WallLevel", std::numeric_limits<int>::min());
+    Store::SetInt("COINS", kMaxInt - 1);
+    Store::SetInt("GameplaySessions", kMaxInt);
+    Store::SetInt("SOUNDS", -8);
+    Store::SetFloat("ProgressReward_Level_0_Value", 1e30f);
+    Load();
+
+    EXPECT_FALSE(log.Has("Failed to load"));
+    EXPECT_EQ(DataManager::SortBagEquipmentData(data->BagEquipmentData()).Count(), 3);
+    EXPECT_TRUE(data->IsBuildingUnlocked("1"));
+    EXPECT_EQ(data->GetBuildingCollectionItem("1")->Level, 1);
+    EXPECT_EQ(data->GetHeroCardCollection("01")->Level, 1);
+    EXPECT_EQ(data->GetHeroCardCollection("01")->CardState, CardState::Build);
+    EXPECT_GT(data->GetHeroHP("0"), 100);
+    EXPECT_TRUE(data->CanUpgradeTalent());
+    EXPECT_EQ(data->GetLevel(), 0);
+    EXPECT_EQ(*DataManager::WALL_LEVEL, 1);
+    EXPECT_EQ(data->GetProgressValue(0), 1);
+    EXPECT_EQ(PlayerPrefsManager::GetSoundState(), 1);
+
+    DataManager::AddCoins(50);
+    data->IncrementGameplaySessions();
+    EXPECT_EQ(Store::GetInt("COINS"), kMaxInt);
+    EXPECT_EQ(Store::GetInt("GameplaySessions"), kMaxInt);
+    EXPECT_FALSE(DataManager::CanAfford(DataManager::kNoPrice));
+}
+
+TEST_F(SavedStateTest, AFailedWriteLeavesTheStoredBuildingsAlone) {
+    Load();
+    const std::string before = Store::GetString("BuildingCollection");
+    data->BuildingCollectionData()[0]->buildingID = "\xff";
+    data->SaveBuildingCollection();
+    EXPECT_TRUE(log.Has("Failed to save building collection: "));
+    EXPECT_EQ(Store::GetString("BuildingCollection"), before);
+}
+
+TEST_F(SavedStateTest, ASecondManagerLeavesTheFirstInCharge) {
+    Load();
+    const auto card = data->GetHeroCardCollection("01");
+    const Ref second = Object::Create("Second").Add<DataManager>(content::SetTables);
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(DataManager::Instance(), data);
+    EXPECT_EQ(data->GetHeroCardCollection("01"), card);
+}
+
+TEST_F(SavedStateTest, ProgressGoesUnderItsKeys) {
+    Load();
+    EXPECT_EQ(data->GetProgressValue(4), -1);
+    data->SaveProgressValue(4, 0.5f);
+    Store::SetInt("ProgressReward_Level_4_Milestone_2", 1);
+    data->SaveAllProgressRewardStates(4, {true, false});
+    data->SaveLongestTimeSurvival(4, 90);
+    data->SaveLongestTimeSurvival(4, 30);
+    PlayerPrefsManager::SaveTutorial(10);
+    PlayerPrefsManager::SaveLevel(UISystems::TYPELEVEL::LEVELHp, 3);
+    for (int start = 0; start < 3; ++start) data->IncrementGameplaySessions();
+
+    EXPECT_EQ(data->GetAllProgressRewardStates(4, 3), (List<bool>{true, false, true}));
+    EXPECT_EQ(Store::GetFloat("ProgressReward_Level_4_Value"), 0.5f);
+    EXPECT_EQ(Store::GetInt("ProgressReward_Level_4_Milestone_0"), 1);
+    EXPECT_EQ(Store::GetInt("LongestTimeSurvival_Level_4_Value"), 90);
+    EXPECT_EQ(Store::GetInt("TUTORIALKEY_10"), 1);
+    EXPECT_EQ(Store::GetInt("LEVELHp"), 3);
+    EXPECT_EQ(Store::GetString("UnlockedFeatures"), "[1,2,3]");
+    EXPECT_FALSE(data->IsFeatureUnlocked(FeatureKey::Talent));
+}
+
+}  // namespace
