@@ -46,12 +46,6 @@ Tween::Handle StartOwned(Tween::CallbackOwner owner, Timing timing, TweenCaseAct
     return StartCase<TweenCaseAction>(timing, owner, std::move(step));
 }
 
-template <class Value>
-Tween::Handle StartBlend(Tween::CallbackOwner owner, Value start, Value result, Timing timing,
-                         std::function<void(Value)> callback) {
-    return StartOwned(owner, timing, [=](TweenCase&, float eased, float) { callback(Blend(start, result, eased)); });
-}
-
 }  // namespace
 
 void Tween::Init(int tweensUpdateCount, int tweensFixedUpdateCount, int tweensLateUpdateCount, bool systemLogs) {
@@ -122,12 +116,12 @@ Tween::Handle Tween::NextFrame(CallbackOwner owner, Callback callback, int frame
 
 Tween::Handle Tween::DoFloat(CallbackOwner owner, float start, float result, Timing timing,
                              std::function<void(float)> callback) {
-    return StartBlend(owner, start, result, timing, std::move(callback));
+    return Animate(owner, start, result, timing, std::move(callback));
 }
 
 Tween::Handle Tween::DoColor(CallbackOwner owner, Color start, Color result, Timing timing,
                              std::function<void(Color)> callback) {
-    return StartBlend(owner, start, result, timing, std::move(callback));
+    return Animate(owner, start, result, timing, std::move(callback));
 }
 
 Tween::Handle Tween::DoWaitForCondition(CallbackOwner owner, std::function<void(TweenCase&)> callback,

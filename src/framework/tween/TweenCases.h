@@ -74,4 +74,16 @@ TweenCase::Handle StartCase(const Timing& timing, Args&&... arguments) {
     return std::make_shared<Case>(std::forward<Args>(arguments)...)->SetTiming(timing)->StartTween();
 }
 
+// Starts a blend that hands each value to `set`. The setter may capture the target, since the case ends with it.
+template <class Value, class Setter>
+TweenCase::Handle Animate(const engine::Referent* target, Value start, Value result, const Timing& timing, Setter set) {
+    return StartCase<TweenCaseFunction<Value>>(timing, target, start, result, std::move(set));
+}
+
+// The same for a plain field of the target.
+template <class Value>
+TweenCase::Handle AnimateField(const engine::Referent& target, Value& field, Value result, const Timing& timing) {
+    return Animate(&target, field, result, timing, [&field](const Value& value) { field = value; });
+}
+
 }  // namespace Corvex::QuarnTween
