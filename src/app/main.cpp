@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <exception>
 #include <random>
 
 #include "content/Game.h"
-#include "engine/core/StartupError.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/WindowLoop.h"
 
@@ -21,7 +21,7 @@ int main() {
         content::LaunchGame();
         engine::RunInWindow(application, kGameName);
         return EXIT_SUCCESS;
-    } catch (const engine::StartupError& error) {
+    } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", kGameName, error.what());
         return EXIT_FAILURE;
     }

@@ -165,6 +165,10 @@ void Driver::Shot(const std::filesystem::path& file) {
     if (!application->SaveScreenshot(file)) throw Failure(fmt::format("cannot write {}", file.string()));
 }
 
+void Driver::RequireNoFaults() const {
+    if (Faults() > 0) throw Failure(fmt::format("the game faulted: faults={}", Faults()));
+}
+
 int Driver::Faults() const {
     return Faults::Count() - faultsBefore;
 }

@@ -78,6 +78,9 @@ public:
     engine::Vec2 Locate(std::string_view target) const;
     void Shot(const std::filesystem::path& file);
 
+    // Throws a Failure when the game has faulted.
+    void RequireNoFaults() const;
+
     engine::Application& App() { return *application; }
     const std::filesystem::path& SaveFolder() const { return options.saveFolder; }
     // Both count over all of this driver's launches.

@@ -136,10 +136,6 @@ constexpr Step kSteps[] = {
     {"relaunch", "", "quits and starts again on the same save", Relaunch},
 };
 
-void RequireNoFaults(const Driver& driver) {
-    if (driver.Faults() > 0) throw Failure(fmt::format("the game faulted: faults={}", driver.Faults()));
-}
-
 void RunStep(Context context) {
     const std::string name = context.words.Take();
     const Step* step = std::ranges::find(kSteps, name, &Step::name);
@@ -147,7 +143,7 @@ void RunStep(Context context) {
     if (step->needsGame) context.driver.Launch();
     step->run(context);
     if (!context.words.AtEnd()) throw Failure(fmt::format("too many arguments for {} {}", name, step->arguments));
-    RequireNoFaults(context.driver);
+    context.driver.RequireNoFaults();
 }
 
 }  // namespace
@@ -168,7 +164,7 @@ int Script::Run(std::istream& lines) {
         ++steps;
     }
     driver.Launch();
-    RequireNoFaults(driver);
+    driver.RequireNoFaults();
     return steps;
 }
 

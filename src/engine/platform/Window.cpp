@@ -8,8 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/core/StartupError.h"
 #include "engine/input/Input.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// SDL's look for a desktop message bus loses a buffer inside that library.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus";
+}
+#endif
 
 namespace engine {
 namespace {
@@ -17,6 +29,18 @@ namespace {
 const Vec2i kSmallestWindow{180, 320};
 // Leaves room for the title bar when the desktop is lower than the window.
 constexpr float kLargestShareOfDesktop = 0.92f;
+
+// Closing a window unloads the display and graphics drivers, and the leak checker would then blame the game for
+// whatever their globals held.
+void KeepDriversLoadedForLeakChecker() {
+#ifdef __SANITIZE_ADDRESS__
+    const auto keep = [](dl_phdr_info* library, size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(keep, nullptr);
+#endif
+}
 
 void RequestGles3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -80,6 +104,7 @@ struct Window::Native {
     std::vector<std::optional<SDL_FingerID>> fingers;
 
     ~Native() {
+        KeepDriversLoadedForLeakChecker();
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

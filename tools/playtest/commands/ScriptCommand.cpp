@@ -21,6 +21,9 @@ void ScriptCommand(Arguments& arguments) {
     }
     Driver driver(options);
     const int steps = Script(driver, std::cout).Run(fromStandardInput ? std::cin : file);
+    // A fault while the game shuts down counts too.
+    driver.Quit();
+    driver.RequireNoFaults();
     std::cout << fmt::format("steps={} seconds={:.2f} faults={}\n", steps, driver.SecondsPlayed(), driver.Faults());
 }
 
