@@ -2,8 +2,7 @@
 
 #include <sstream>
 
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
@@ -14,7 +13,7 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "framework/input/IDraggable.h"
+#include "framework/input/ObjectInputHandler.h"
 #include "playtest/Script.h"
 #include "support/GameTest.h"
 
@@ -27,14 +26,6 @@ class Crate : public Component, public IDraggable {
     void OnDragStart(Vec3) override {}
     void OnDrag(Vec3) override {}
     void OnDragEnd(Vec3 point) override { Store::SetInt("droppedX", RoundToInt(point.x)); }
-
-    void Update() override {
-        const Ray ray = Camera::Main()->ScreenPointToRay(Input::PointerPosition());
-        if (Input::PrimaryPressed()) held = Physics::Raycast(ray).has_value();
-        if (Input::PrimaryReleased() && held) OnDragEnd(ray.At(-ray.origin.y / ray.direction.y));
-    }
-
-    bool held = false;
 };
 
 // Writes down how far the joystick was pushed while it was held.
@@ -62,6 +53,7 @@ void AddButton(Object& parent, std::string name, float x, std::string says) {
 void BuildStage() {
     Object& camera = Object::Create("Camera");
     camera.Add<Camera>();
+    camera.Add<ObjectInputHandler>();
     camera.SetPosition({0, 10, -6});
     camera.LookAt(kZero);
     Object& crate = Object::Create("Crate");

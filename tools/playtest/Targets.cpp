@@ -3,15 +3,14 @@
 #include <algorithm>
 
 #include "engine/core/Screen.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiView.h"
-#include "framework/input/IClickable.h"
-#include "framework/input/IDraggable.h"
-#include "framework/input/IDroppable.h"
+#include "framework/input/ObjectInputHandler.h"
+#include "framework/input/TouchInterfaces.h"
 #include "playtest/Words.h"
 
 namespace playtest {
@@ -68,10 +67,8 @@ std::optional<Vec2> AimAt(const Object& object) {
 
 // The object in the world that a touch at the point would be handed to.
 Ref<Object> TouchedInWorld(Vec2 point) {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) return nullptr;
-    const std::optional<RayHit> hit = Physics::Raycast(camera->ScreenPointToRay(point));
-    return hit ? &hit->collider->Owner() : nullptr;
+    const Ref<ObjectInputHandler> handler = FindFirst<ObjectInputHandler>();
+    return handler && Camera::Main() ? handler->ObjectAt(point) : nullptr;
 }
 
 template <class Interface>

@@ -82,7 +82,7 @@ private:
     Playhead fading;
     float fadeSeconds = 0;
     float fadeLeft = 0;
-    unsigned entries = 0;  // Counts the states entered.
+    unsigned entries = 0;    // Counts the states entered.
     bool mayTransit = true;  // Something changed that a transition could be waiting for.
 };
 

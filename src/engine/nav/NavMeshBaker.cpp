@@ -36,7 +36,8 @@ bool Rasterize(rcContext& context, const NavLayout& layout, rcHeightfield& field
     int width = 0;
     int depth = 0;
     rcCalcGridSize(&low.x, &high.x, layout.cellSize, &width, &depth);
-    if (!rcCreateHeightfield(&context, field, width, depth, &low.x, &high.x, layout.cellSize, kCellHeight)) return false;
+    if (!rcCreateHeightfield(&context, field, width, depth, &low.x, &high.x, layout.cellSize, kCellHeight))
+        return false;
 
     for (int row = 0; row < depth; ++row) {
         for (int column = 0; column < width; ++column) {

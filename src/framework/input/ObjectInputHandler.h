@@ -16,6 +16,8 @@ public:
     // The point of the ground under a point of the screen; the origin when there is none.
     static engine::Vec3 GetWorldPosition(engine::Vec2 screenPosition);
     static bool IsPointerOverUI();
+    // The object that a touch there would be handed to, or null.
+    engine::Ref<engine::Object> ObjectAt(engine::Vec2 position) const;
     // Whether a touch there would pick something up. The joystick leaves such touches alone.
     bool IsOverDraggable(engine::Vec2 screenPosition) const;
     // Taps what is at that point, unless that finger (-1 for the mouse) is on a widget.
@@ -30,7 +32,6 @@ private:
     void StartInput(engine::Vec2 position);
     void UpdateInput(engine::Vec2 position);
     void EndInput(engine::Vec2 position);
-    engine::Ref<engine::Object> ObjectAt(engine::Vec2 position) const;
     void Trace(const std::string& line) const;
 
     bool isDragging = false;

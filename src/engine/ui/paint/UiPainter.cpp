@@ -72,7 +72,8 @@ void UiPainter::UseSolid() {
 void UiPainter::UseTexture(const Shared<Texture>& picture, Vec2 shownSize) {
     const Vec2 density = Vec2(picture->Width(), picture->Height()) / glm::max(shownSize * pixelsPerUnit, Vec2(1));
     int halvings = 0;
-    while (halvings < kMostHalvings && std::min(density.x, density.y) > kMostTexelsPerPixel * (1 << halvings)) ++halvings;
+    while (halvings < kMostHalvings && std::min(density.x, density.y) > kMostTexelsPerPixel * (1 << halvings))
+        ++halvings;
     const std::optional<Rect> uv = atlas.Picture(picture, halvings);
     Use(uv ? nullptr : picture, uv.value_or(Rect{Vec2(0), Vec2(1)}));
 }
@@ -108,10 +109,9 @@ void UiPainter::Polygon(std::span<const UiPoint> points) {
 }
 
 void UiPainter::Quad(const Rect& place, const Rect& uv, Color color) {
-    Polygon(std::array{UiPoint{place.min, uv.min, color},
-                       UiPoint{{place.max.x, place.min.y}, {uv.max.x, uv.min.y}, color},
-                       UiPoint{place.max, uv.max, color},
-                       UiPoint{{place.min.x, place.max.y}, {uv.min.x, uv.max.y}, color}});
+    Polygon(std::array{
+        UiPoint{place.min, uv.min, color}, UiPoint{{place.max.x, place.min.y}, {uv.max.x, uv.min.y}, color},
+        UiPoint{place.max, uv.max, color}, UiPoint{{place.min.x, place.max.y}, {uv.min.x, uv.max.y}, color}});
 }
 
 void UiPainter::Letter(char32_t code, Vec2 origin, float size, float grow, Color color) {

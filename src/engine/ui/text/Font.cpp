@@ -27,8 +27,8 @@ public:
         FT_Library opened = nullptr;
         if (FT_Init_FreeType(&opened) != 0) throw Fault("FreeType did not start");
         library.reset(opened);
-        if (FT_New_Memory_Face(opened, reinterpret_cast<const FT_Byte*>(file.data()),
-                               static_cast<FT_Long>(file.size()), 0, &face) != 0) {
+        if (FT_New_Memory_Face(opened, reinterpret_cast<const FT_Byte*>(file.data()), static_cast<FT_Long>(file.size()),
+                               0, &face) != 0) {
             throw Fault("the font cannot be read");
         }
     }
@@ -53,12 +53,16 @@ Static<Face> typeface;
 class Contours {
 public:
     Contours(FT_Outline& outline, float emsPerUnit) : scale(emsPerUnit) {
-        const FT_Outline_Funcs trace{
-            .move_to = [](const FT_Vector* to, void* self) { return From(self).MoveTo(*to); },
-            .line_to = [](const FT_Vector* to, void* self) { return From(self).Curve({to}); },
-            .conic_to = [](const FT_Vector* a, const FT_Vector* to, void* self) { return From(self).Curve({a, to}); },
-            .cubic_to = [](const FT_Vector* a, const FT_Vector* b, const FT_Vector* to,
-                           void* self) { return From(self).Curve({a, b, to}); }};
+        const FT_Outline_Funcs trace{.move_to = [](const FT_Vector* to, void* self) { return From(self).MoveTo(*to); },
+                                     .line_to = [](const FT_Vector* to, void* self) { return From(self).Curve({to}); },
+                                     .conic_to =
+                                         [](const FT_Vector* a, const FT_Vector* to, void* self) {
+                                             return From(self).Curve({a, to});
+                                         },
+                                     .cubic_to =
+                                         [](const FT_Vector* a, const FT_Vector* b, const FT_Vector* to, void* self) {
+                                             return From(self).Curve({a, b, to});
+                                         }};
         FT_Outline_Decompose(&outline, &trace, this);
     }
 
@@ -77,7 +81,8 @@ public:
         for (const auto& [from, to] : edges) {
             const Vec2 along = to - from;
             const Vec2 offset = point - from;
-            nearest = std::min(nearest, SqrLength(offset - along * Clamp01(glm::dot(offset, along) / SqrLength(along))));
+            nearest =
+                std::min(nearest, SqrLength(offset - along * Clamp01(glm::dot(offset, along) / SqrLength(along))));
             const bool rises = along.y > 0;
             if ((from.y <= point.y) != (to.y <= point.y) && (along.x * offset.y > along.y * offset.x) == rises) {
                 winding += rises ? 1 : -1;
