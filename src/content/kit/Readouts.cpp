@@ -8,7 +8,7 @@ namespace content {
 namespace {
 
 // An icon's side, to the size of the text beside it.
-constexpr float kIconToText = 1.25f;
+constexpr float kIconToText = 1.4f;
 
 Image& AddBarFill(Parent track, std::string name, float rim, Color color) {
     Image& fill = AddImage(track, std::move(name), Place::Fill(rim), {.sprite = UiSprites::BarFill, .color = color});

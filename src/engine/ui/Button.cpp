@@ -21,7 +21,9 @@ Ref<Image> Button::GetImage() const {
 }
 
 void Button::OnPointerDown(const PointerEvent&) {
-    if (interactable) SquashTo(pressedScale);
+    // A dimmer that closes its popup would uncover the screen's edges.
+    const bool fillsScreen = GetImage() && GetImage()->FillsScreen();
+    if (interactable && !fillsScreen) SquashTo(pressedScale);
 }
 
 void Button::OnPointerUp(const PointerEvent&) {

@@ -77,7 +77,7 @@ Rect Image::DrawnRect() const {
 
 void Image::Paint(UiPainter& painter) const {
     const float amount = fill == Fill::None ? 1 : Clamp01(fillAmount);
-    if (!(amount > 0)) return;
+    if (!(amount > 0) || (keepAspect && !sprite)) return;
     const ImageShapes shapes{painter, DrawnRect(), color, color * bottomTint};
     const bool sliced = sprite && !sprite->border.IsEmpty() && fill != Fill::Radial;
     if (sprite) {

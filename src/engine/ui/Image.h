@@ -15,7 +15,7 @@ enum class Fill { None, Horizontal, Vertical, Radial };
 class Image : public Graphic {
 public:
     Shared<Sprite> sprite;
-    // Fits the sprite inside the rectangle instead of stretching it.
+    // Fits the sprite inside the rectangle instead of stretching it. Such an image shows nothing until it has one.
     bool keepAspect = false;
     // Canvas units to a unit of the sprite's border.
     float borderScale = 1;

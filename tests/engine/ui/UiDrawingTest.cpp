@@ -1,0 +1,94 @@
+#include "UiTest.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectMask.h"
+
+using namespace engine;
+
+namespace {
+
+// Draws over black, through a camera ten metres in front of the origin.
+class UiDrawingTest : public UiTest {
+protected:
+    UiDrawingTest() {
+        Camera& camera = Object::Create("Camera").Add<Camera>();
+        camera.background = Colors::Black;
+        camera.Owner().SetPosition({0, 0, -10});
+        app->RequireGraphics();
+    }
+
+    void Shoot() { picture = Renderer::Capture(); }
+    // The red channel at a point of the canvas.
+    int Red(float x, float y) const { return picture.At(ToInt(kMiddle.x + x / 2), ToInt(kMiddle.y + y / 2)).r; }
+    static int UiDrawCalls() { return Renderer::Stats().drawCalls - Renderer::Stats().worldDrawCalls; }
+    static Shared<Sprite> Plain(int side, Pixel color) {
+        return Sprite::FromTexture(Texture::FromBitmap(Bitmap(side, side, color)));
+    }
+
+    Bitmap picture;
+};
+
+TEST_F(UiDrawingTest, MasksFillsGroupsAndTextShareOneDrawCall) {
+    Add<Image>(Add<RectMask>(canvas, {0, 600}).Owner(), {100, 0});
+    Image& dial = Add<Image>(canvas, {0, 300});
+    dial.sprite = Plain(8, {255, 255, 255, 255});
+    dial.fill = Fill::Radial;
+    dial.fillAmount = 0.25f;
+    Add<Image>(canvas, {0, -300}).Owner().Add<CanvasGroup>().alpha = 0.5f;
+    Label& letter = Add<Label>(canvas);
+    letter.SetStyle({.size = 200, .outline = 0.1f, .outlineColor = Colors::Grey});
+    letter.SetText("O");
+    Shoot();
+
+    EXPECT_EQ(Red(50, 600), 255);
+    EXPECT_EQ(Red(150, 600), 0);
+    EXPECT_EQ(Red(80, 380), 255);
+    EXPECT_EQ(Red(80, 220) + Red(-80, 380), 0);
+    EXPECT_NEAR(Red(0, -300), 128, 2);
+    EXPECT_EQ(Red(0, 0), 0);
+    EXPECT_EQ(Red(0, 60), 255);
+    EXPECT_NEAR(Red(0, 86), 128, 2);
+    EXPECT_EQ(UiDrawCalls(), 1);
+}
+
+TEST_F(UiDrawingTest, NineSlicedBordersKeepTheirWidth) {
+    Image& frame = Add<Image>(canvas, {}, {800, 400});
+    const auto paint = [](Vec2 uv) { return uv.x < 0.25f ? Colors::Red : Colors::Blue; };
+    frame.sprite = Sprite::FromTexture(Texture::Painted(80, 80, paint), {30, 30, 30, 30});
+    Shoot();
+    EXPECT_EQ(Red(-390, 0), 255);
+    EXPECT_EQ(Red(-370, 0), 0);
+}
+
+TEST_F(UiDrawingTest, MorePicturesThanTheAtlasHoldsAreAllStillShown) {
+    std::vector<Image*> images;
+    for (std::uint8_t i = 0; i < 20; ++i) {
+        images.push_back(&Add<Image>(canvas, {0, i * -20.0f}, {1000, 1000}));
+        images.back()->sprite = Plain(500, {static_cast<std::uint8_t>(10 * i), 0, 0, 255});
+    }
+    Shoot();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Red(0, 490 - i * 20), 10 * i);
+}
+
+TEST_F(UiDrawingTest, BillboardsFaceTheCameraAndTheNearestIsOnTop) {
+    for (const float z : {0.0f, 5.0f, -20.0f}) {
+        Object& object = Object::Create("Bar");
+        object.SetPosition({0, 0, z});
+        object.SetEulerAngles({0, 90, 0});
+        object.SetLocalScale(0.01f);
+        object.Add<WorldCanvas>();
+        Add<Image>(object).color = z == 0 ? Colors::Red : Colors::Blue;
+    }
+    Shoot();
+    EXPECT_EQ(Red(0, 0), 255);
+    EXPECT_EQ(Red(140, 0), 255);
+    EXPECT_EQ(Red(200, 0), 0);
+    EXPECT_EQ(UiDrawCalls(), 1);
+}
+
+}  // namespace
