@@ -1,17 +1,46 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/scenes/BaseWall.h"
+#include "content/scenes/Cameras.h"
+#include "content/scenes/Ground.h"
+#include "content/scenes/Level.h"
 #include "content/scenes/PlayerData.h"
 #include "content/scenes/SceneParts.h"
+#include "content/scenes/SpawnIndicators.h"
+#include "content/screens/Hud.h"
+#include "content/screens/MainMenu.h"
+#include "content/screens/PauseScreen.h"
+#include "content/screens/ResultScreens.h"
+#include "content/screens/Screens.h"
 #include "engine/scene/Object.h"
 
 namespace content {
 
-// Components wake and start in the order they are built, so the order of this list matters.
+// Components wake and start in the order they are built, so the order of this list matters: the saved data comes before
+// all that shows it. The level's owner wakes early and starts last.
 void BuildGameScene() {
     SceneParts scene;
     BuildDataManager(scene);
     scene.managers = engine::Object::Create("Managers");
     scene.world = engine::Object::Create("World");
+    BuildLevel(scene);
+
+    // The field.
+    BuildGround(scene);
+    BuildCameras(scene);
+    BuildBaseWall(scene);
+
+    // The screens of a level.
+    BuildScreens(scene);
+    BuildHud(scene);
+    BuildPauseScreen(scene);
+    BuildResultScreens(scene);
+
+    // What plays on the field. The indicators look for the rider when they wake.
+    BuildSpawnIndicators(scene);
+
+    // The menus.
+    BuildMainMenu(scene);
 }
 
 }  // namespace content

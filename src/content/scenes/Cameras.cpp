@@ -1,0 +1,68 @@
+#include "content/scenes/Cameras.h"
+
+#include "content/scenes/Field.h"
+#include "content/scenes/SceneParts.h"
+#include "engine/render/Camera.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/Object.h"
+#include "framework/CameraController.h"
+#include "framework/Layers.h"
+#include "run/FollowLeash.h"
+#include "run/GameManager.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+struct View {
+    const char* name;
+    // The point on the ground at the middle of the screen.
+    field::Spot focus;
+    float pitch;
+    float distance;
+};
+
+constexpr float kFieldOfView = 30;
+// The yard's near edge sits just above the HUD's buttons.
+constexpr View kBuildView{"BuildCamera", {0, 0.1f}, field::kCameraPitch, 28.5f};
+// From the board up to where the zombies appear.
+constexpr View kBattleView{"BattleCamera", {0, 3.9f}, field::kCameraPitch, 35};
+constexpr View kMenuView{"MenuCamera", {0, 2.5f}, 42, 36};
+
+// Nothing comes near the camera, and a far near plane keeps the layers of the ground apart.
+constexpr float kNearClip = 4;
+
+VirtualCamera& AddView(Object& parent, const View& view, Ref<Object> follow) {
+    const Quat rotation = Euler(view.pitch, 0, 0);
+    Object& object = parent.AddChild(view.name, Vec3(view.focus) - rotation * kForward * view.distance);
+    object.SetLocalRotation(rotation);
+    object.SetActive(false);
+
+    VirtualCamera& camera = object.Add<VirtualCamera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.follow = follow;
+    camera.followOffset = object.LocalPosition();
+    return camera;
+}
+
+}  // namespace
+
+void BuildCameras(SceneParts& scene) {
+    Object& rig = scene.world->AddChild("Cameras");
+    scene.camera = rig.AddChild("MainCamera").Add<Camera>();
+    scene.camera->nearClip = kNearClip;
+    scene.camera->cullingMask = ~LayerMask{Layers::Preview};
+
+    Object& leash = rig.AddChild("CameraLeash");
+    scene.cameraLeash = leash.Add<FollowLeash>();
+    scene.cameraLeash->slack = {.min = {-2.4f, 0, -1.5f}, .max = {2.4f, 0, 5.5f}};
+
+    GameManager& game = *scene.game;
+    game.cameraBuild = AddView(rig, kBuildView, leash);
+    game.cameraBattle = AddView(rig, kBattleView, leash);
+    game.cameraMenu = AddView(rig, kMenuView, nullptr);
+    rig.Add<Corvex::CameraController>().virtualCamera = game.cameraBuild;
+}
+
+}  // namespace content

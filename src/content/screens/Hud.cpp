@@ -1,0 +1,138 @@
+#include "content/screens/Hud.h"
+
+#include "combat/HealthBarUI.h"
+#include "combat/TowerEntity.h"
+#include "content/kit/Kit.h"
+#include "content/models/ItemModels.h"
+#include "content/scenes/Field.h"
+#include "content/scenes/SceneParts.h"
+#include "content/screens/IconLists.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/effects/EffectCollectCoin.h"
+#include "framework/screens/SliderTextAnimation.h"
+#include "framework/screens/UIManager.h"
+#include "run/hud/ListViewManager.h"
+#include "run/hud/UIGameCtr.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+constexpr float kMargin = 28;
+constexpr float kButtonHeight = field::kButtonRowHeight - 10;
+constexpr float kButtonRowY = field::kConveyorHeight + 6;
+
+void AddVignette(UIGameCtr& hud) {
+    Image& image = AddImage(hud, "HealthWarning", Place::Fill(), {.sprite = UiSprites::Vignette, .color = UiColors::Red});
+    image.fullBleed = true;
+    image.Owner().SetActive(false);
+    hud._warnignHealth = image.Owner().Add<CanvasGroup>();
+    hud._warnignHealth->alpha = 0;
+}
+
+// The coins that zombies drop fly to the gold's icon.
+void AddCoinEffect(SceneParts& scene, Image& icon) {
+    auto& coins = scene.managers->AddChild("Coins").Add<EffectCollectCoin>();
+    coins.coinPrefab = Prefab("Coin", [](Object& root) { AddCoinModel(root); });
+    coins.coinUITarget = icon.Owner();
+    coins.uiCanvas = scene.canvas->Get<Canvas>();
+    coins.coinCollectEffect = ParticleSystem::AddTo(AddRect(icon, "Sparkle").Owner(), {.playOnWake = false,
+                                                                                       .burst = 6,
+                                                                                       .lifetime = {0.25f, 0.4f},
+                                                                                       .speed = {150, 280},
+                                                                                       .size = 34,
+                                                                                       .endSize = 0.3f,
+                                                                                       .color = UiColors::Yellow,
+                                                                                       .shape = EffectShape::Star,
+                                                                                       .overlay = true});
+}
+
+void AddCounters(SceneParts& scene, UIGameCtr& hud) {
+    const IconText gold = AddPill(hud, "Gold", Place::TopLeft({230, 76}, {kMargin + 8, kMargin + 4}), "gold");
+    hud._textGoldReward = gold.label;
+    AddCoinEffect(scene, gold.icon);
+    hud._textEnemyKill = AddPill(hud, "Enemies", Place::TopLeft({170, 62}, {kMargin + 8, 130}), "zombie").label;
+    hud.listViewSkills = AddSkillList(hud, "Skills", Place::TopLeft({88, 900}, {kMargin, field::kTopBarHeight}), 88, 1);
+}
+
+void AddProgress(SceneParts& scene, UIGameCtr& hud) {
+    Image& plate = AddRounded(hud, "Progress", Place::Top({400, 124}, {0, kMargin - 6}), UiColors::Smoke, 32);
+    hud._textChapter = AddLabel(plate, "Chapter", Place::TopBand(48, 8, 16), {.size = TextSize::Small, .color = UiColors::Yellow});
+    hud._textWave = AddLabel(plate, "Wave", Place::BottomBand(68, 6, 16), {.size = TextSize::Heading});
+
+    const Bar bar = AddBar(hud, "BaseHealth", Place::Top({370, 46}, {15, 160}), {.text = "0"});
+    AddIcon(bar.slider, "Icon", Place::Left({76, 76}, {-46, 0}), "wall");
+    HealthBarUI& health = bar.slider.Owner().Add<HealthBarUI>();
+    health.healthSlider = bar.slider;
+    health.fillImage = bar.fill;
+    health.healthText = bar.label;
+    health.highHealthColor = UiColors::Green;
+    health.lowHealthColor = UiColors::Red;
+    scene.baseWall->Get<TowerEntity>()->healthBarUI = health;
+}
+
+void AddButtons(SceneParts& scene, UIGameCtr& hud) {
+    hud._pauseButton = AddRoundButton(hud, "Pause", Place::TopRight({124, 124}, {kMargin, kMargin - 6}), {.icon = "pause"}).button;
+    hud._pauseButton->onClick.Add(scene.ui.Pointer(), &UISystems::UIManager::SetMenuPause);
+
+    const ButtonParts reroll = AddButton(hud, "Reroll", Place::BottomLeft({340, kButtonHeight}, {kMargin, kButtonRowY}),
+        {.text = "Reroll", .color = UiColors::Blue, .icon = "reroll", .price = "5", .priceIcon = "gold", .textSize = TextSize::Body});
+    hud._rollButton = reroll.button;
+    hud._textCurrencyReroll = reroll.price;
+
+    const ButtonParts fight = AddButton(hud, "Fight", Place::BottomRight({400, kButtonHeight}, {kMargin, kButtonRowY}),
+        {.text = "Fight", .color = UiColors::Yellow, .icon = "swords", .price = "+ 0", .priceIcon = "gold"});
+    hud._fightButton = fight.button;
+    hud._fightTextButton = fight.price;
+}
+
+void AddCraftButton(UIGameCtr& hud) {
+    // Its pivot is put on the slot, so the button itself floats above the rider's head.
+    const Place aboveSlot = Place::Center({150, 150}).Pivoted({0.5f, -1.1f});
+    Button& button = AddRoundButton(hud, "Craft", aboveSlot, {.icon = "hammer", .color = UiColors::Green}).button;
+    button.onClick.Add(&hud, &UIGameCtr::OnButtonCraftingClick);
+    hud.icon_Upgrade = AddIcon(button, "UpgradeMark", Place::TopRight({72, 72}, {-18, -18}), "upgrade").Owner();
+    hud.buttonCrafting = button.Owner();
+    hud.buttonCrafting->SetActive(false);
+}
+
+void AddBanners(UIGameCtr& hud) {
+    const Ribbon wave = AddRibbon(hud, "WaveBanner", Place::Center({860, 150}), "", UiColors::Orange);
+    hud._sliderText = wave.title;
+    hud._sliderTextPanel = wave.image.Owner();
+    hud._sliderTextPanel->SetActive(false);
+    hud._sliderTextPanel->Add<SliderTextAnimation>().startY = 520;
+
+    const Ribbon boss = AddRibbon(hud, "BossWarning", Place::Center({860, 150}, {0, 340}), "Boss incoming!", UiColors::Red);
+    hud.UIWarningBoss = boss.image.Owner();
+    hud.UIWarningBoss->SetActive(false);
+}
+
+// These belong to the timed run, which the chapters do not use.
+void AddHiddenReadouts(UIGameCtr& hud) {
+    UiRect& hidden = AddRect(hud, "TimedRun");
+    hidden.Owner().SetActive(false);
+    hud._textTimer = AddLabel(hidden, "Timer", Place::Top({240, 60}, {0, field::kTopBarHeight}));
+    hud._textResourcePerSecond = AddLabel(hidden, "Income", Place::Top({240, 60}, {0, field::kTopBarHeight + 60}));
+}
+
+}  // namespace
+
+void BuildHud(SceneParts& scene) {
+    UIGameCtr& hud = scene.ui->GAME->Owner().Add<UIGameCtr>();
+    scene.hud = hud;
+
+    // From the back to the front.
+    hud.floatingJoystick = AddJoystick(hud, "Joystick");
+    AddVignette(hud);
+    AddCounters(scene, hud);
+    AddProgress(scene, hud);
+    AddButtons(scene, hud);
+    AddCraftButton(hud);
+    scene.conveyorArea = AddRect(hud, "ConveyorArea", Place::BottomBand(field::kConveyorHeight)).Owner();
+    AddBanners(hud);
+    AddHiddenReadouts(hud);
+}
+
+}  // namespace content

@@ -1,0 +1,28 @@
+#include "content/screens/PauseScreen.h"
+
+#include "content/kit/Kit.h"
+#include "content/scenes/SceneParts.h"
+#include "content/screens/IconLists.h"
+#include "framework/screens/UIManager.h"
+#include "run/hud/ListViewManager.h"
+#include "run/hud/UIMenuPause.h"
+
+using namespace engine;
+
+namespace content {
+
+void BuildPauseScreen(SceneParts& scene) {
+    UIMenuPause& screen = scene.ui->MENUPAUSE->Owner().Add<UIMenuPause>();
+    const Popup popup = AddPopup(screen, "PausePopup", {.title = "Paused", .size = {900, 820}, .closeName = ""});
+
+    AddLabel(popup.body, "Heading", Place::TopBand(60), {.text = "Your skills", .color = UiColors::SoftInk});
+    Image& well = AddWell(popup.body, "SkillWell", Place::TopBand(360, 76));
+    screen.listViewSkills = AddSkillList(well, "Skills", Place::Fill(30), 126, 5);
+
+    AddButton(popup.body, "Home", Place::BottomLeft({340, 150}), {.text = "Home", .color = UiColors::Red, .icon = "home"})
+        .button.onClick.Add(&screen, &UIMenuPause::OnHomeClick);
+    AddButton(popup.body, "Resume", Place::BottomRight({430, 150}), {.text = "Resume", .icon = "play"})
+        .button.onClick.Add(scene.ui.Pointer(), &UISystems::UIManager::SetResume);
+}
+
+}  // namespace content

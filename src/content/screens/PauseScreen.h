@@ -1,0 +1,9 @@
+#pragma once
+
+namespace content {
+
+struct SceneParts;
+
+void BuildPauseScreen(SceneParts& scene);
+
+}  // namespace content

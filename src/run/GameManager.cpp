@@ -1,0 +1,312 @@
+// The level's life: its start, phases, end and pause. The run's gold, units and stats are in GameManagerEconomy.cpp.
+#include "run/GameManager.h"
+
+#include <fmt/format.h>
+
+#include "combat/BaseDamageableEntity.h"
+#include "data/DataManager.h"
+#include "data/ItemIconUI.h"
+#include "data/tables/GameConfig.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Analytics.h"
+#include "engine/render/Light.h"
+#include "engine/render/VirtualCamera.h"
+#include "engine/scene/Object.h"
+#include "engine/tween/ObjectTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "framework/effects/FloatingTextController.h"
+#include "framework/effects/ParticlesController.h"
+#include "framework/pools/ArmyPoolManager.h"
+#include "framework/pools/EnemyPoolManager.h"
+#include "framework/screens/SliderTextAnimation.h"
+#include "framework/screens/UIManager.h"
+#include "framework/sound/Audio_Manager.h"
+#include "run/hud/UIGameCtr.h"
+#include "run/hud/UILevelComplete.h"
+#include "run/hud/UIMenuPause.h"
+#include "run/tutorial/Tutorial.h"
+#include "run/waves/WaveSpawner.h"
+
+using namespace engine;
+using TemplateSystems::DataManager;
+using UISystems::UIManager;
+
+namespace {
+
+constexpr float kBuildMusicFade = 0.75f;
+constexpr float kBattleMusicFade = 0.1f;
+constexpr float kFanfareSeconds = 3;
+constexpr float kWinScreenDelay = 1;
+constexpr int kWinStars = 3;
+constexpr int kNominalClearSeconds = 120;
+
+constexpr float kShareOfWavesForPartialClear = 0.5f;
+constexpr float kPartialClear = 0;
+constexpr float kFullClear = 0.5f;
+constexpr float kPerfectClear = 1;
+
+const Vec3 kDaySunAngles{60, 35, 80};
+const Vec3 kNightSunAngles{60, -125, -80};
+
+void PlayMusic(const std::string& name, float fade) {
+    Audio_Manager::instance()->PlayWithFade(name, fade);
+}
+
+// Returns the tween that turns the sun.
+Tween MoveSun(Light& sun, float intensity, Vec3 angles, float duration) {
+    Tweens::Value(sun, sun.intensity, intensity, duration, [&sun](float value) { sun.intensity = value; })
+        .SetEase(Ease::InOutSine);
+    return Tweens::Rotate(sun.Owner(), angles, duration).SetEase(Ease::InOutSine);
+}
+
+}  // namespace
+
+void GameManager::Wake() {
+    if (*instance) {
+        Owner().Destroy();
+    } else {
+        *instance = this;
+    }
+}
+
+void GameManager::Start() {
+    currentLevelIndex = DataManager::Instance()->GetLevel();
+    OnWaveComplete.Add(this, [] { LOG_INFO("OnWaveComplete"); });
+    baseDamageableEntity->onDeath.Add(this, &GameManager::HandleLevelFailed);
+    ListenToScreens();
+
+    uIGameplayCtr = UIManager::instance()->UIGameplayCtr;
+    uIGameplayCtr->FightButton()->onClick.Add(this, &GameManager::OnFightButtonClicked);
+
+    InitialiseControllers();
+    UIManager::instance()->OnStart();
+}
+
+void GameManager::ListenToScreens() {
+    UIManager::onMenuPauseSet.Add(this, &GameManager::InitUIPause);
+    UIManager::onPauseGameSet.Add(this, &GameManager::PauseGame);
+    UIManager::onResumeGame.Add(this, &GameManager::ResumeGame);
+    UIManager::onMenuSet.Add(this, &GameManager::ResetGame);
+    UIManager::onLoadGame.Add(this, &GameManager::ReplayLevel);
+}
+
+void GameManager::InitialiseControllers() {
+    if (particlesController) particlesController->Initialise();
+    if (floatingTextController) floatingTextController->Inititalise();
+    if (enemyPoolManager) enemyPoolManager->Initialise();
+    if (armyPoolManager) armyPoolManager->Initialise();
+}
+
+void GameManager::Update() {
+    if (!isGamePaused) CheckWaveCompletion();
+}
+
+void GameManager::OnDestroy() {
+    if (directionalLight) Tweens::KillAllOn(directionalLight->Owner());
+    if (enemyPoolManager) enemyPoolManager->Unload();
+    if (armyPoolManager) armyPoolManager->Unload();
+}
+
+std::string GameManager::GetCurrentAreaText() const {
+    return fmt::format("Chapter {}", currentLevelIndex + 1);
+}
+
+int GameManager::TableIndexOf(int levelIndex) const {
+    const int rows = levelConfigSO->levels.Count();
+    if (!enableLevelLoop || levelIndex < rows || rows == 0) return levelIndex;
+    // A table that is too short for its loop repeats its last row.
+    const int loopStart = Clamp(loopStartLevel, 0, rows - 1);
+    return loopStart + (levelIndex - loopStart) % (rows - loopStart);
+}
+
+void GameManager::StartLevel(int levelIndex) {
+    ResetStats();
+    DataManager::Instance()->IncrementGameplaySessions();
+    uIGameplayCtr->ShowPauseButton();
+    uIGameplayCtr->UpdateSkillUIGame();
+    Tutorial::Start(TutorialStepID::Tutorial_Begin);
+
+    const int tableIndex = TableIndexOf(levelIndex);
+    ClearAllEnemies();
+    currentLevelIndex = levelIndex;
+    uIGameplayCtr->TextChapter()->SetText(GetCurrentAreaText());
+    const Ostrel::LevelConfig& level = levelConfigSO->levels[tableIndex];
+
+    InitGold(gameConfig->silverStart);
+    baseDamageableEntity->Initialize(static_cast<float>(DataManager::Instance()->GetCurrentWallHP()), false);
+    waveSpawner->waves = level.waves;
+    waveSpawner->ResetWaves();
+    OnLevelStart.Raise();
+    EnterBuildPhase();
+
+    if (Tutorial::IsCurrent(TutorialStepID::Tutorial_Begin)) {
+        for (const Ref<Object>& tree : _trees) tree->SetActive(false);
+    }
+    Analytics::LevelStarted(levelIndex);
+}
+
+void GameManager::GoToNextLevel() {
+    StartLevel(currentLevelIndex + 1);
+}
+
+void GameManager::EnterBuildPhase() {
+    currentPhase = GamePhase::BuildPhase;
+    ShowBuildButtons(true);
+    SetUpCamera(currentPhase);
+    ClearAllEnemies();
+    waveSpawner->GetNextWave();
+    if (Tutorial::IsCurrent(TutorialStepID::Start_Attack)) Tutorial::Start(TutorialStepID::Merge_Pipe_1);
+    PlayMusic("bgm_menu_B", kBuildMusicFade);
+    OnBuildPhaseStart.Raise();
+    ClearAllEnemies();
+}
+
+void GameManager::OnFightButtonClicked() {
+    if (currentPhase == GamePhase::BuildPhase) StartCombatPhase();
+}
+
+void GameManager::StartCombatPhase() {
+    currentPhase = GamePhase::CombatPhase;
+    ShowBuildButtons(false);
+    ShowBanner(fmt::format("Wave {} Start !!", waveSpawner->CurrentWaveIndex() + 2));
+    SetUpCamera(currentPhase);
+    waveSpawner->StartNextWave();
+    OnCombatPhaseStart.Raise();
+
+    battleMusic.Stop();
+    battleMusic = StartRoutine(PlayBattleMusic());
+    Tutorial::CompleteIfCurrent({TutorialStepID::Start_Attack_2, TutorialStepID::Start_Attack});
+}
+
+Routine GameManager::PlayBattleMusic() {
+    PlayMusic("bgm_battle_start", kBattleMusicFade);
+    co_await RealSeconds{kFanfareSeconds};
+    if (currentPhase == GamePhase::CombatPhase) PlayMusic("bgm_battle_B", kBattleMusicFade);
+}
+
+void GameManager::ShowBuildButtons(bool shown) {
+    uIGameplayCtr->FightButton()->Owner().SetActive(shown);
+    uIGameplayCtr->RollButton()->Owner().SetActive(shown);
+}
+
+void GameManager::ShowBanner(const std::string& text) {
+    uIGameplayCtr->SetSliderText(text);
+    Object& panel = *uIGameplayCtr->SliderTextPanel();
+    panel.SetActive(true);
+    panel.Get<SliderTextAnimation>()->StartAnimation();
+}
+
+void GameManager::OpenFightButton() {
+    const auto waveData = DataManager::Instance()->GetWaveData(waveSpawner->CurrentWaveIndex() + 2);
+    if (!waveData) {
+        LOG_ERROR("Null");
+        return;
+    }
+    uIGameplayCtr->ShowFightButton(waveData->SilverReward);
+}
+
+void GameManager::CloseFightButton() {
+    uIGameplayCtr->HideFightButton();
+}
+
+void GameManager::CheckWaveCompletion() {
+    if (!activeEnemies.empty() || currentPhase != GamePhase::CombatPhase) return;
+    if (!waveSpawner || !waveSpawner->IsCurrentWaveComplete()) return;
+
+    OnWaveComplete.Raise();
+    ShowBanner(fmt::format("Wave {} Completed !!", waveSpawner->CurrentWaveIndex() + 1));
+    if (waveSpawner->HasNextWave()) {
+        EnterBuildPhase();
+    } else {
+        UpdateProgressReward(true);
+        StartRoutine(WinLevel());
+    }
+}
+
+Routine GameManager::WinLevel() {
+    currentPhase = GamePhase::EndPhase;
+    co_await Seconds{kWinScreenDelay};
+    OnLevelComplete.Raise();
+
+    UIManager& ui = *UIManager::instance();
+    DataManager& data = *DataManager::Instance();
+    ui.SetLevelComplete(kWinStars);
+    ui.UILevelWin->SetInfo(GetCurrentAreaText(), kNominalClearSeconds);
+    ui.UILevelWin->SetupRewardCard(goldCollect, {}, data.RewardHeroCards());
+    if (data.GetLevel() == currentLevelIndex) data.SaveLevel(++currentLevelIndex);
+    DataManager::AddCoins(goldCollect);
+    ResetGame();
+    Analytics::LevelCompleted();
+}
+
+void GameManager::HandleLevelFailed() {
+    if (currentPhase != GamePhase::CombatPhase) return;
+    currentPhase = GamePhase::EndPhase;
+    OnLevelFailed.Raise();
+
+    UIManager& ui = *UIManager::instance();
+    ui.SetGameover();
+    ui.UILevelLose->SetInfo(GetCurrentAreaText(), kNominalClearSeconds);
+    ui.UILevelLose->SetupReward(goldCollect, {}, {});
+    UpdateProgressReward(false);
+    DataManager::AddCoins(goldCollect);
+    ResetGame();
+    Analytics::LevelFailed(fmt::format("wave {}", waveSpawner->CurrentWaveIndex() + 1));
+}
+
+void GameManager::UpdateProgressReward(bool hasComplete) {
+    const float shareStarted =
+        static_cast<float>(waveSpawner->CurrentWaveIndex() + 1) / static_cast<float>(waveSpawner->waves.Count());
+    if (shareStarted < kShareOfWavesForPartialClear) return;
+
+    float progress = kPartialClear;
+    if (hasComplete && shareStarted >= 1) progress = baseDamageableEntity->IsFullHealth() ? kPerfectClear : kFullClear;
+
+    DataManager& data = *DataManager::Instance();
+    if (progress >= data.GetProgressValue(currentLevelIndex)) data.SaveProgressValue(currentLevelIndex, progress);
+}
+
+void GameManager::ResetGame() {
+    // A fight that is abandoned is over: the empty field that it leaves must not pass for a cleared wave.
+    if (currentPhase == GamePhase::CombatPhase) currentPhase = GamePhase::EndPhase;
+    waveSpawner->StopSpawning();
+    goldCollect = 0;
+    ClearAllEnemies();
+    SetUpCamera(GamePhase::EndPhase);
+}
+
+void GameManager::InitUIPause() {
+    List<ItemIconUI> skills;
+    UIManager::instance()->UIPauseCtr->ShowUI({}, skills);
+}
+
+void GameManager::SetPaused(bool paused) {
+    isGamePaused = paused;
+    if (uIGameplayCtr) uIGameplayCtr->TogglePauseTimer(paused);
+    OnGamePauseStateChanged.Raise(paused);
+}
+
+void GameManager::SetUpCamera(GamePhase phase) {
+    cameraBuild->Owner().SetActive(phase == GamePhase::BuildPhase);
+    cameraBattle->Owner().SetActive(phase == GamePhase::CombatPhase);
+    cameraMenu->Owner().SetActive(phase == GamePhase::EndPhase);
+}
+
+void GameManager::SetDayLight(bool instant) {
+    if (!directionalLight) return;
+    Tweens::KillAllOn(directionalLight->Owner());
+    if (instant) {
+        directionalLight->intensity = dayLightIntensity;
+        directionalLight->Owner().SetEulerAngles(kDaySunAngles);
+    } else {
+        MoveSun(*directionalLight, dayLightIntensity, kDaySunAngles, lightTransitionDuration);
+    }
+}
+
+void GameManager::SetNightLight(Callback onComplete) {
+    if (!directionalLight) return;
+    Tweens::KillAllOn(directionalLight->Owner());
+    MoveSun(*directionalLight, nightLightIntensity, kNightSunAngles, lightTransitionDuration)
+        .OnComplete(std::move(onComplete));
+}

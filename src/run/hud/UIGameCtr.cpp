@@ -1,0 +1,198 @@
+#include "run/hud/UIGameCtr.h"
+
+#include <fmt/format.h>
+
+#include "data/CardEnums.h"
+#include "engine/core/EnumName.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiTweens.h"
+#include "framework/screens/UIManager.h"
+#include "framework/sound/Audio_Manager.h"
+#include "run/GameManager.h"
+#include "run/hud/ListViewManager.h"
+#include "run/tutorial/Tutorial.h"
+
+using namespace engine;
+using TemplateSystems::TypeRarityHero;
+using UISystems::UIManager;
+
+namespace {
+
+constexpr float kBossWarningSeconds = 4;
+constexpr float kVignetteLastAlpha = 0.25f;
+constexpr float kVignetteFadeOut = 0.25f;
+
+std::string ClockText(float seconds) {
+    const int whole = FloorToInt(seconds);
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+int ExperienceFor(TypeRarityHero rarity) {
+    switch (rarity) {
+        case TypeRarityHero::Common: return 1;
+        case TypeRarityHero::Rare: return 2;
+        case TypeRarityHero::Epic: return 5;
+        case TypeRarityHero::Legendary: return 10;
+        case TypeRarityHero::Godlike: return 20;
+    }
+    LOG_WARNING("Unhandled TypeRarityHero: {}", EnumName(rarity));
+    return 0;
+}
+
+}  // namespace
+
+void UIGameCtr::OnEnable() {
+    GameManager::OnResourceUpdated.Add(this, &UIGameCtr::UpdateResourdUI);
+}
+
+void UIGameCtr::OnDisable() {
+    GameManager::OnResourceUpdated.Remove(this);
+}
+
+void UIGameCtr::Start() {
+    UIManager::onMenuSet.Add(this, &UIGameCtr::Reset);
+    UIManager::onGameoverSet.Add(this, &UIGameCtr::Reset);
+    UIManager::onLevelCompleteSet.Add(this, [this] { Reset(); });
+}
+
+void UIGameCtr::Reset() {
+    StopTimer();
+}
+
+void UIGameCtr::UpdateResourdUI(int gold, int enemies) {
+    _textGoldReward->SetText(ToText(gold));
+    _textEnemyKill->SetText(ToText(enemies));
+}
+
+void UIGameCtr::UpdateResourcePerSecUI(float perSecond) {
+    _textResourcePerSecond->Owner().SetActive(perSecond > 0);
+    if (perSecond > 0) _textResourcePerSecond->SetText(ToText(perSecond) + " / sec");
+}
+
+void UIGameCtr::UpdateSkillUIGame() {
+    listViewSkills->UpdateList({});
+}
+
+void UIGameCtr::SetSliderText(const std::string& text) {
+    LOG_INFO("SetSliderText: {}", text);
+    _sliderText->SetText(text);
+}
+
+void UIGameCtr::AddExperience(TypeRarityHero rarity) {
+    ExperienceFor(rarity);
+    LOG_ERROR("PlayerController.StatsManager is null");
+}
+
+void UIGameCtr::ShowFightButton(int silver) {
+    _fightTextButton->SetText("+ " + ToText(silver));
+    // A castle that is finished after the fight has begun must not bring the button back.
+    const Ref<GameManager> game = GameManager::Instance();
+    if (!game || game->CurrentPhase() != GamePhase::CombatPhase) _fightButton->Owner().SetActive(true);
+}
+
+void UIGameCtr::HideFightButton() {
+    _fightButton->Owner().SetActive(false);
+}
+
+void UIGameCtr::ShowPauseButton() {
+    _pauseButton->Owner().SetActive(true);
+}
+
+void UIGameCtr::HidePauseButton() {
+    _pauseButton->Owner().SetActive(false);
+}
+
+void UIGameCtr::ShowJoystick() {
+    floatingJoystick->Owner().SetActive(true);
+}
+
+void UIGameCtr::HideJoystick() {
+    floatingJoystick->Owner().SetActive(false);
+}
+
+void UIGameCtr::ToggleButtonCrafting(bool active, Ref<Object> target) {
+    if (!buttonCrafting) return;
+    _currentCraftingTarget = active ? target : nullptr;
+    buttonCrafting->SetActive(active);
+    craftingFollower.Stop();
+    if (!active) return;
+    craftingFollower = StartRoutine(FollowCraftingTarget());
+    icon_Upgrade->SetActive(false);
+}
+
+Routine UIGameCtr::FollowCraftingTarget() {
+    while (_currentCraftingTarget && buttonCrafting->IsActive()) {
+        const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(_currentCraftingTarget->Position());
+        buttonCrafting->SetLocalPosition({UiRect::Of(*buttonCrafting->Parent()).ScreenToLocal(onScreen), 0});
+        co_await NextFrame{};
+    }
+}
+
+void UIGameCtr::OnButtonCraftingClick() {
+    ToggleButtonCrafting(false, nullptr);
+    Audio_Manager::instance()->play("Click");
+    Tutorial::CompleteIfCurrent({TutorialStepID::Tap_Build, TutorialStepID::Build_House2, TutorialStepID::Build_Tower2});
+}
+
+void UIGameCtr::ShowHealthWarning(float duration) {
+    if (!_warnignHealth) return;
+    CanvasGroup& vignette = *_warnignHealth;
+    Tweens::Kill(vignette);
+    vignette.Owner().SetActive(true);
+    Sequence(vignette)
+        .Append(Tweens::Fade(vignette, 1, duration))
+        .Append(Tweens::Fade(vignette, kVignetteLastAlpha, kVignetteFadeOut))
+        .OnComplete([&vignette] { vignette.Owner().SetActive(false); });
+}
+
+void UIGameCtr::ToggleUIBossWarning(bool show) {
+    if (!UIWarningBoss) return;
+    UIWarningBoss->SetActive(show);
+    if (!show) return;
+    Audio_Manager::instance()->play("sfx_ui_alert");
+    Tweens::DelayedCall(this, kBossWarningSeconds, [this] { ToggleUIBossWarning(false); }).SetUnscaled();
+}
+
+void UIGameCtr::SetupTimer(float seconds) {
+    _remainingTime = _initialTime = std::max(seconds, 0.0f);
+    _isPause = false;
+    _isTimerRunning = true;
+    ShowTimer();
+}
+
+void UIGameCtr::StopTimer() {
+    _isTimerRunning = false;
+    _remainingTime = 0;
+    ShowTimer();
+}
+
+void UIGameCtr::Update() {
+    if (!_isTimerRunning || _isPause) return;
+    _remainingTime -= Time::Delta();
+    if (_remainingTime > 0) {
+        ShowTimer();
+    } else {
+        StopTimer();
+        OnTimerEnd.Raise();
+    }
+}
+
+void UIGameCtr::ShowTimer() {
+    _textTimer->SetText(ClockText(_remainingTime));
+}
+
+std::string UIGameCtr::GetSurvivalTime() const {
+    return ClockText(_initialTime - _remainingTime);
+}
+
+int UIGameCtr::GetSurvivalTimeInt() const {
+    return FloorToInt(_initialTime - _remainingTime);
+}
