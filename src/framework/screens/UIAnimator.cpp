@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/tween/ObjectTweens.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/screens/UIManager.h"
 
