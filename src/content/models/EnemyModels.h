@@ -3,7 +3,7 @@
 #include "content/models/Figure.h"
 
 // The horde. Every kind runs while "IsRunning" is set and "BlendIdle" is 1, and takes the triggers "IsAttack" and
-// "IsDead". A blow lands 0.5 s after its trigger and a shot leaves after 0.3 s. The fallen sink away within 1.5 s.
+// "IsDead". A blow lands 0.5 s after its trigger and a shot leaves after 0.3 s. The fallen shrink away within 1.5 s.
 namespace content {
 
 Figure AddWalkerModel(engine::Object& parent);

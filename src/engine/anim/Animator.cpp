@@ -93,7 +93,8 @@ void Animator::TakeOpenLink() {
     const AnimatorController::Link* link = controller->FindOpenLink(current.state, current.progress >= 1, values);
     if (!link) return;
     UseUpTriggers(*link);
-    Enter(link->to, link->fade);
+    mayTransit = true;
+    if (link->to != AnimatorController::kNone) Enter(link->to, link->fade);
 }
 
 void Animator::UseUpTriggers(const AnimatorController::Link& link) {

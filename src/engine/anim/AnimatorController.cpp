@@ -48,6 +48,10 @@ AnimatorController& AnimatorController::AtEnd(std::string_view from, std::string
     return AddLink({RequireState(from), RequireState(to), fade, true}, conditions);
 }
 
+AnimatorController& AnimatorController::Ignore(std::string_view state, std::string trigger) {
+    return AddLink({RequireState(state), kNone, 0, false}, {Condition::Trigger(std::move(trigger))});
+}
+
 AnimatorController& AnimatorController::AddLink(Link link, const std::vector<Condition>& conditions) {
     for (const Condition& condition : conditions) {
         link.checks.push_back({Intern(parameters, condition.parameter), condition.test, condition.value});

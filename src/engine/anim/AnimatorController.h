@@ -54,6 +54,8 @@ public:
     // Taken once the clip of `from` has played through.
     AnimatorController& AtEnd(std::string_view from, std::string_view to, const std::vector<Condition>& conditions = {},
                               float fade = kDefaultFade);
+    // Drops a trigger that is set while `state` plays, where it would otherwise wait for a state that can use it.
+    AnimatorController& Ignore(std::string_view state, std::string trigger);
 
 private:
     friend class Animator;
@@ -75,7 +77,7 @@ private:
 
     struct Link {
         int from;  // `kNone` stands for any state.
-        int to;
+        int to;    // `kNone` stays in the state.
         float fade;
         bool waitsForEnd;
         std::vector<Check> checks{};
