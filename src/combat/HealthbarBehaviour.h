@@ -33,6 +33,7 @@ public:
     float hideDelay = 0;
     float fadeOutDuration = 0;
 
+    // `defaultOffset` serves when the bar has no offset of its own.
     void Initialise(engine::Ref<engine::Object> parent, engine::Ref<IHealth> target, bool alwaysShown,
                     engine::Vec3 defaultOffset, int unitLevel = kNoLevel, bool special = false);
     void OnHealthChanged();

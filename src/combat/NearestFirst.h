@@ -24,6 +24,11 @@ public:
         candidates.push_back({distance, static_cast<int>(candidates.size()), &object});
     }
 
+    // Null when nothing was added.
+    engine::Ref<engine::Object> Nearest() {
+        return Find([](engine::Object&) { return true; });
+    }
+
     // Null when none passes.
     template <class Test>
     engine::Ref<engine::Object> Find(Test passes) {

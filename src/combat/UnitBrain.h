@@ -76,4 +76,6 @@ private:
     engine::Ref<TargetReservationManager> reservations;
     engine::Vec3 lastVelocity{0};
     bool wasMovingBeforePause = false;
+    // Where the target stood, seen from the unit, when it last turned to it.
+    engine::Vec3 facedOffset{0};
 };

@@ -46,6 +46,7 @@ private:
     static constexpr char ON_HORSE_PARAM[] = "IsOnHorse";
 
     void Start() override;
+    void OnEnable() override;
 
     void OnInputTaken();
     void OnInputDragged();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 
+#include "engine/core/Shared.h"
 #include "engine/scene/Prefab.h"
 
 namespace Corvex {
@@ -46,9 +46,6 @@ public:
     engine::Ref<engine::Object> axeObj;
     float axeSwingDuration = 0.35f;
 
-    PlayerAttackController();
-    ~PlayerAttackController() override;
-
     void Initialize(float damage);
     // Ignored during a swing.
     void UseAxe();
@@ -63,7 +60,7 @@ private:
     bool IsMounted() const;
     float CurrentRange() const { return IsMounted() ? mountedAttackRange : attackRange; }
     void Hold(engine::Ref<BaseEnemyBehavior> target);
-    bool IsStillInRange(const BaseEnemyBehavior& enemy) const;
+    bool IsInRange(const BaseEnemyBehavior& enemy) const;
     engine::Ref<BaseEnemyBehavior> FindNearestEnemy() const;
     bool CanShoot() const;
     bool IsFacingTarget() const;
@@ -72,7 +69,7 @@ private:
     bool isAxeSwinging = false;
     float lastAttackTime = 0;
     engine::Ref<BaseEnemyBehavior> currentTarget;
-    std::unique_ptr<Corvex::Pool> bulletPool;
+    engine::Shared<Corvex::Pool> bulletPool;
 };
 
 }  // namespace TemplateSystems::Controllers::Player

@@ -41,7 +41,7 @@ public:
     void SetMovementData(const PlayerMovementData& data) { _playerMovementData = data; }
 
     void MovementReset();
-    // Stops every running tween in the game.
+    // Stops every tween on the avatar.
     void OnReset();
 
 private:

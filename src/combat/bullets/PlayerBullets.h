@@ -8,9 +8,14 @@ class ParticleSystem;
 class TrailRenderer;
 }  // namespace engine
 
-// The kinds of player bullet. The bolt and the strike explode only when launched by their own, longer `Initialise`.
-// Trails, models and particle systems are optional.
+// The kinds of player bullet. A kind with an `Initialise` of its own needs that one for its trick; the common one only
+// launches it. Trails, models and particle systems are optional.
 namespace Corvex::Combat {
+
+// How long a hit would stun. No enemy can be stunned, so it only selects a kind's own launch.
+struct StunDuration {
+    float seconds = 0;
+};
 
 // The plain bullet. It always flies the high arc.
 class GeneralBulletBehavior : public PlayerBulletBehavior {
@@ -83,9 +88,9 @@ public:
     engine::Ref<engine::TrailRenderer> trailRenderer;
     engine::Ref<engine::Object> modelProjectile;
 
-    // The last argument is not an arc but a stun time, which has no effect.
+    using PlayerBulletBehavior::Initialise;
     void Initialise(float newDamage, float newSpeed, ElementType element, engine::Ref<BaseEnemyBehavior> target,
-                    float autoDisableTime, bool disableOnHit, float stunDuration) override;
+                    float autoDisableTime, bool disableOnHit, StunDuration stun);
 
 private:
     static constexpr float MAX_FLIGHT_TIME = 2;
@@ -108,9 +113,9 @@ public:
     engine::Ref<engine::TrailRenderer> trailRenderer;
     engine::Ref<engine::Object> modelProjectile;
 
-    // The last argument is not an arc but a stun time, which has no effect.
+    using PlayerBulletBehavior::Initialise;
     void Initialise(float newDamage, float newSpeed, ElementType element, engine::Ref<BaseEnemyBehavior> target,
-                    float autoDisableTime, bool disableOnHit, float stunDuration) override;
+                    float autoDisableTime, bool disableOnHit, StunDuration stun);
     void SetTargetsHitGoal(int goal) { targetsHitGoal = goal; }
     // Replaces the enemies it may chain through, and orders them by their distance from `origin`.
     void SetTargets(engine::List<engine::Ref<BaseEnemyBehavior>> enemies, engine::Vec3 origin);
@@ -122,6 +127,7 @@ private:
     bool IsChainOver() const { return targets.empty() || hitsPerformed >= targetsHitGoal; }
 
     engine::List<engine::Ref<BaseEnemyBehavior>> targets;
+    bool isChaining = false;
     int targetsHitGoal = 0;
     int hitsPerformed = 0;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "combat/enemies/BaseEnemyBehavior.h"
 
 namespace Corvex {
@@ -35,9 +33,6 @@ public:
     float bulletDestroyDistance = 20;
     float bulletSpawnDelay = 0.3f;
 
-    RangedEnemyBehavior();
-    ~RangedEnemyBehavior() override;
-
     void Initialise() override;
 
 private:
@@ -45,5 +40,5 @@ private:
     void PerformAttackAction() override;
     engine::Routine Shoot();
 
-    std::unique_ptr<Corvex::Pool> bulletPool;
+    engine::Shared<Corvex::Pool> bulletPool;
 };

@@ -20,13 +20,19 @@ std::vector<Component*> detail::ComponentsOfType(bool (*isWanted)(Component&), I
     return World::Get().ComponentsOfType(isWanted, inactive);
 }
 
-List<Ref<Object>> FindAllWithTag(std::string_view tag) {
+Roster<Object>* detail::TaggedObjects(std::string_view tag) {
     return World::Get().ActiveWithTag(tag);
 }
 
+List<Ref<Object>> FindAllWithTag(std::string_view tag) {
+    List<Ref<Object>> found;
+    ForEachWithTag(tag, [&](Object& object) { found.Add(object); });
+    return found;
+}
+
 Ref<Object> FindWithTag(std::string_view tag) {
-    const List<Ref<Object>> found = FindAllWithTag(tag);
-    return found.empty() ? nullptr : found.front();
+    const Roster<Object>* objects = detail::TaggedObjects(tag);
+    return objects ? objects->First() : nullptr;
 }
 
 Ref<Object> FindObject(std::string_view name, Inactive inactive) {

@@ -3,16 +3,23 @@
 #include <string_view>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Roster.h"
 
 // Searches of the whole scene. Each returns a list of its own, which is safe to walk whatever the loop does.
 namespace engine {
 namespace detail {
 std::vector<Component*> ComponentsOfType(bool (*isWanted)(Component&), Inactive inactive);
-}
+Roster<Object>* TaggedObjects(std::string_view tag);
+}  // namespace detail
 
 // The active objects with the tag, in the order they became so. This is indexed and cheap.
 List<Ref<Object>> FindAllWithTag(std::string_view tag);
 Ref<Object> FindWithTag(std::string_view tag);
+// Visits the same objects without making a list, for searches that a crowd runs.
+template <class Visit>
+void ForEachWithTag(std::string_view tag, Visit&& visit) {
+    if (Roster<Object>* objects = detail::TaggedObjects(tag)) objects->ForEach(visit);
+}
 
 // The first object of that name, depth first. This walks the whole scene.
 Ref<Object> FindObject(std::string_view name, Inactive inactive = Inactive::Skip);

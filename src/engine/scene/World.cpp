@@ -107,9 +107,9 @@ List<Ref<Object>> World::Roots() {
     return Snapshot(roots);
 }
 
-List<Ref<Object>> World::ActiveWithTag(std::string_view tag) {
+Roster<Object>* World::ActiveWithTag(std::string_view tag) {
     const auto found = tagged.find(tag);
-    return found == tagged.end() ? List<Ref<Object>>{} : Snapshot(found->second);
+    return found == tagged.end() ? nullptr : &found->second;
 }
 
 std::vector<Component*> World::ComponentsOfType(bool (*isWanted)(Component&), Inactive inactive) {

@@ -33,7 +33,8 @@ public:
     void SwitchToHeldScene();
 
     List<Ref<Object>> Roots();
-    List<Ref<Object>> ActiveWithTag(std::string_view tag);
+    // Null for a tag that nothing has carried.
+    Roster<Object>* ActiveWithTag(std::string_view tag);
     // In the order made. `isWanted` is asked about one component of each concrete type and answers for all of them.
     std::vector<Component*> ComponentsOfType(bool (*isWanted)(Component&), Inactive inactive);
     int ObjectCount() const { return objectCount; }

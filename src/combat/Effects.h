@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+// The sights and sounds of a hit. A scene that lacks the effect goes on without it.
+void PlayParticleAt(std::string_view particleName, engine::Vec3 position);
+void PlaySound(std::string_view soundName);

@@ -1,0 +1,218 @@
+#include "combat/bullets/PlayerBullets.h"
+
+#include "combat/Effects.h"
+#include "combat/enemies/BaseEnemyBehavior.h"
+#include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "framework/Utils.h"
+
+using namespace engine;
+
+namespace Corvex::Combat {
+namespace {
+
+constexpr float kHighArc = 1;
+
+constexpr float kStrikeTime = 1;
+
+constexpr float kShurikenScale = 2;
+constexpr float kShurikenScatter = 0.5f;
+constexpr float kShurikenSpin = 900;
+constexpr float kShurikenArrival = 0.1f;
+
+constexpr float kTeslaSpin = 1280;
+constexpr float kTeslaAimHeight = 1;
+constexpr float kChainDamageShare = 0.3f;
+
+void ClearTrail(Ref<TrailRenderer> trail) {
+    if (trail) trail->Clear();
+}
+
+void Spin(Ref<Object> model, float degreesPerSecond) {
+    if (model) model->SetRotation(glm::normalize(AngleAxis(degreesPerSecond * Time::Delta(), kUp) * model->Rotation()));
+}
+
+}  // namespace
+
+void GeneralBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element,
+                                       Ref<BaseEnemyBehavior> target, float autoDisableTime, bool disableOnHit, float) {
+    PlayerBulletBehavior::Initialise(newDamage, newSpeed, element, target, autoDisableTime, disableOnHit, kHighArc);
+}
+
+void GeneralBulletBehavior::OnEnemyHitted(BaseEnemyBehavior&) {
+    PlayParticleAt("Shotgun Hit", Owner().Position());
+}
+
+void GeneralBulletBehavior::OnObstacleHitted() {
+    PlayerBulletBehavior::OnObstacleHitted();
+    PlayParticleAt("Shotgun Wall Hit", Owner().Position());
+}
+
+void MinigunBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element,
+                                       Ref<BaseEnemyBehavior> target, float autoDisableTime, bool disableOnHit,
+                                       float newArcHeight) {
+    PlayerBulletBehavior::Initialise(newDamage, newSpeed, element, target, autoDisableTime, disableOnHit, newArcHeight);
+    ClearTrail(trailRenderer);
+    PlaySound("sfx_eff_arrow_shoot");
+}
+
+void MinigunBulletBehavior::OnEnemyHitted(BaseEnemyBehavior&) {
+    PlayParticleAt("Minigun Hit", Owner().Position());
+    ClearTrail(trailRenderer);
+}
+
+void MinigunBulletBehavior::OnObstacleHitted() {
+    PlayerBulletBehavior::OnObstacleHitted();
+    ClearTrail(trailRenderer);
+}
+
+void LavaBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element, Ref<BaseEnemyBehavior> target,
+                                    float autoDisableTime, bool disableOnHit, float radius, float blastDamage) {
+    Initialise(newDamage, newSpeed, element, target, autoDisableTime, disableOnHit, kHighArc);
+    explosionRadius = radius;
+    damageExplosion = blastDamage;
+    if (!isIce) PlaySound("sfx_eff_fireball_shoot");
+}
+
+void LavaBulletBehavior::Update() {
+    prevPosition = std::exchange(position, Owner().Position());
+}
+
+void LavaBulletBehavior::OnEnemyHitted(BaseEnemyBehavior&) {
+    Explode(explosionRadius, damageExplosion, prevPosition);
+    Deactivate();
+    PlayParticleAt(isIce ? "Ice Hit" : "Lava Hit", Owner().Position());
+    if (!isIce) PlaySound("sfx_eff_fireball_explode");
+}
+
+void LavaBulletBehavior::OnObstacleHitted() {
+    PlayerBulletBehavior::OnObstacleHitted();
+    PlayParticleAt("Lava Wall Hit", Owner().Position());
+}
+
+void LightningBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element,
+                                         Ref<BaseEnemyBehavior> target, float autoDisableTime, bool disableOnHit,
+                                         float radius, float blastDamage) {
+    Initialise(newDamage, newSpeed, element, target, autoDisableTime, disableOnHit, kHighArc);
+    explosionRadius = radius;
+    explosiondamage = blastDamage;
+    if (!target) {
+        Deactivate();
+        return;
+    }
+    Owner().SetPosition(target->Owner().Position());
+    Owner().SetRotation(kNoRotation);
+    if (particle) particle->Play();
+    // In case it touches nobody, as when its target has just died.
+    hasStruck = false;
+    StartFading();
+}
+
+void LightningBulletBehavior::FixedStep() {
+    DestroyIfTargetIsGone();
+}
+
+void LightningBulletBehavior::OnEnemyHitted(BaseEnemyBehavior&) {
+    Explode(explosionRadius, explosiondamage, kZero);
+    if (!std::exchange(hasStruck, true) && IsActiveAndEnabled()) StartFading();
+}
+
+void LightningBulletBehavior::StartFading() {
+    fade.Kill();
+    fade = Tweens::DelayedCall(this, kStrikeTime, [this] { Deactivate(); }).SetUnscaled();
+}
+
+void LightningBulletBehavior::OnDisable() {
+    PlayerBulletBehavior::OnDisable();
+    fade.Kill();
+    hasStruck = false;
+}
+
+void ShurikenBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element,
+                                        Ref<BaseEnemyBehavior> target, float autoDisableTime, bool disableOnHit,
+                                        StunDuration) {
+    Initialise(newDamage, newSpeed, element, target, autoDisableTime, disableOnHit, kHighArc);
+    ClearTrail(trailRenderer);
+    // The blade is flat, and spins flat.
+    Owner().SetRotation(kNoRotation);
+    Owner().SetLocalScale(kShurikenScale);
+    targetPos = target ? Utils::GetRandomPositionAround(target->Owner().Position(), kShurikenScatter) : startPosition;
+    isReturning = false;
+    flightTimer = 0;
+    playedSoundHit = false;
+}
+
+void ShurikenBulletBehavior::FixedStep() {
+    Spin(modelProjectile, kShurikenSpin);
+    if (!isReturning) {
+        flightTimer += Time::Delta();
+        isReturning = flightTimer >= MAX_FLIGHT_TIME || FlyTowards(targetPos);
+    } else if (FlyTowards(startPosition)) {
+        ClearTrail(trailRenderer);
+        Deactivate();
+    }
+}
+
+bool ShurikenBulletBehavior::FlyTowards(Vec3 point) {
+    Owner().SetPosition(MoveTowards(Owner().Position(), point, speed * Time::Delta()));
+    return Distance(Owner().Position(), point) < kShurikenArrival;
+}
+
+void ShurikenBulletBehavior::OnEnemyHitted(BaseEnemyBehavior& enemy) {
+    PlayParticleAt("Tesla Hit", Owner().Position());
+    if (!std::exchange(playedSoundHit, true)) PlayerBulletBehavior::OnEnemyHitted(enemy);
+}
+
+void ShurikenBulletBehavior::OnObstacleHitted() {
+    PlayerBulletBehavior::OnObstacleHitted();
+    PlayParticleAt("Tesla Wall Hit", Owner().Position());
+}
+
+void TeslaBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element,
+                                     Ref<BaseEnemyBehavior> target, float autoDisableTime, bool disableOnHit,
+                                     StunDuration) {
+    Initialise(newDamage, newSpeed, element, target, autoDisableTime, disableOnHit, kHighArc);
+    ClearTrail(trailRenderer);
+    Owner().SetLocalScale(1);
+    hitsPerformed = 0;
+    SetTargets({}, startPosition);
+}
+
+void TeslaBulletBehavior::SetTargets(List<Ref<BaseEnemyBehavior>> enemies, Vec3 origin) {
+    targets = std::move(enemies);
+    std::ranges::stable_sort(targets, {},
+                             [&](const auto& enemy) { return Distance(enemy->Owner().Position(), origin); });
+    isChaining = true;
+}
+
+void TeslaBulletBehavior::FixedStep() {
+    if (!isChaining) return;
+    if (IsChainOver()) {
+        Deactivate();
+        return;
+    }
+    const Ref<BaseEnemyBehavior> next = targets.front();
+    if (!next || next->IsDead()) {
+        targets.RemoveAt(0);
+        return;
+    }
+    Owner().LookAt(Flat(next->Owner().Position()) + kUp * kTeslaAimHeight);
+    Spin(modelProjectile, kTeslaSpin);
+    PlayerBulletBehavior::FixedStep();
+}
+
+void TeslaBulletBehavior::OnEnemyHitted(BaseEnemyBehavior& enemy) {
+    PlayParticleAt("Tesla Hit", Owner().Position());
+    ClearTrail(trailRenderer);
+    targets.RemoveAll([&](const auto& other) { return !other || other == &enemy || other->IsDead(); });
+    if (++hitsPerformed == 1) damage *= kChainDamageShare;
+    if (IsChainOver()) Deactivate();
+}
+
+void TeslaBulletBehavior::OnObstacleHitted() {
+    PlayerBulletBehavior::OnObstacleHitted();
+    PlayParticleAt("Tesla Wall Hit", Owner().Position());
+}
+
+}  // namespace Corvex::Combat
