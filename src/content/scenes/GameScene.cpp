@@ -1,10 +1,12 @@
 #include "content/scenes/GameScene.h"
 
 #include "content/scenes/BaseWall.h"
+#include "content/scenes/Battle.h"
 #include "content/scenes/Cameras.h"
 #include "content/scenes/Ground.h"
 #include "content/scenes/Level.h"
 #include "content/scenes/PlayerData.h"
+#include "content/scenes/Rider.h"
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/SpawnIndicators.h"
 #include "content/screens/Hud.h"
@@ -37,6 +39,8 @@ void BuildGameScene() {
     BuildResultScreens(scene);
 
     // What plays on the field. The indicators look for the rider when they wake.
+    BuildBattle(scene);
+    BuildRider(scene);
     BuildSpawnIndicators(scene);
 
     // The menus.

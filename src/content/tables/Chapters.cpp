@@ -1,6 +1,6 @@
 #include "content/tables/Chapters.h"
 
-#include "combat/enemies/EnemyData.h"
+#include "content/tables/Zombies.h"
 #include "run/waves/LevelConfigSO.h"
 
 namespace content {
@@ -27,8 +27,12 @@ constexpr int kMiddleGate = 3;
 constexpr int kRightGate = 4;
 
 // `count` of a kind, `interval` seconds apart, starting `delay` seconds after the group before.
-EnemyGroup Group(int count, EnemyType, float interval, SpawnDirection side = Top, float delay = 0) {
-    return {.count = count, .spawnInterval = interval, .delayBeforeSpawn = delay, .spawnDirection = side};
+EnemyGroup Group(int count, EnemyType kind, float interval, SpawnDirection side = Top, float delay = 0) {
+    return {.enemyData = Zombie(kind),
+            .count = count,
+            .spawnInterval = interval,
+            .delayBeforeSpawn = delay,
+            .spawnDirection = side};
 }
 
 WaveConfig Wave(engine::List<EnemyGroup> groups) {
@@ -158,8 +162,9 @@ LevelConfig LongestNight() {
 }  // namespace
 
 engine::Shared<Ostrel::LevelConfigSO> Chapters() {
-    return engine::Share(Ostrel::LevelConfigSO{.levels = {FirstNight(), Flanks(), PowderAndClub(), Bile(), Wings(), Coven(),
-                                                          Surrounded(), HeavyFeet(), Stitches(), LongestNight()}});
+    return engine::Share(
+        Ostrel::LevelConfigSO{.levels = {FirstNight(), Flanks(), PowderAndClub(), Bile(), Wings(), Coven(),
+                                         Surrounded(), HeavyFeet(), Stitches(), LongestNight()}});
 }
 
 }  // namespace content

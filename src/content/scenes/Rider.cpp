@@ -1,0 +1,116 @@
+#include "content/scenes/Rider.h"
+
+#include "combat/PlayerHeroEntity.h"
+#include "combat/avatar/OstrelPlayerController.h"
+#include "combat/avatar/PlayerAnimationController.h"
+#include "combat/avatar/PlayerAttackController.h"
+#include "combat/avatar/PlayerMovementController.h"
+#include "content/models/RiderModels.h"
+#include "content/prefabs/Bullets.h"
+#include "content/prefabs/HealthBar.h"
+#include "content/scenes/Field.h"
+#include "content/scenes/SceneParts.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/Layers.h"
+#include "framework/Tags.h"
+#include "framework/effects/AimRingBehavior.h"
+#include "run/FollowLeash.h"
+#include "run/GameManager.h"
+
+using namespace engine;
+using namespace TemplateSystems::Controllers::Player;
+
+namespace content {
+namespace {
+
+constexpr float kRidingSpeed = 4;
+// Short enough that what he shoots at is in view.
+constexpr float kBowRange = 7;
+constexpr float kBodyRadius = 0.4f;
+
+void AddMovement(Object& rider, const MountedRider& model) {
+    rider.Add<CapsuleCollider>().SetRadius(kBodyRadius).SetHeight(model.height).SetCenter(kUp * (model.height / 2));
+    Body& body = rider.Add<Body>();
+    body.interpolate = true;
+
+    auto& movement = rider.Add<PlayerMovementController>();
+    movement.rigidBody = body;
+    movement.speedFactor = kRidingSpeed;
+    movement.movementRadius = field::kRiderRange;
+}
+
+void AddAnimation(Object& rider, const MountedRider& model) {
+    auto& animation = rider.Add<PlayerAnimationController>();
+    animation.animator = model.rider.animator;
+    animation.horseAnimator = model.horse.animator;
+
+    Collider& blade = model.axe->Add<SphereCollider>().SetRadius(0.3f).SetCenter(kForward);
+    blade.SetEnabled(false);
+    // Off the rider's layer, or a swing would set off the slots and trees around him.
+    model.axe->SetLayer(Layers::Default);
+    animation.meshColliderAxe = blade;
+    model.rider.animator->onEvent.Add(&animation, [&animation](const std::string& cue) {
+        if (cue == "EnableColliderAxe") animation.EnableColliderAxe();
+        if (cue == "DisableColliderAxe") animation.DisableColliderAxe();
+    });
+}
+
+Corvex::AimRingBehavior& AddAimRing(Object& world) {
+    Object& object = world.AddChild("RiderAimRing");
+    const Material chalk{.shading = Shading::Unlit, .color = {1, 1, 1, 0.45f}, .sortingOrder = Material::kDecalOrder};
+    MeshRenderer::AddTo(object, nullptr, Material::Make(chalk)).SetEnabled(false);
+    auto& ring = object.Add<Corvex::AimRingBehavior>();
+    ring.rotationSpeed = 4;
+    return ring;
+}
+
+PlayerAttackController& AddAttack(Object& rider, const MountedRider& model, Object& world) {
+    auto& attack = rider.Add<PlayerAttackController>();
+    attack.attackRange = attack.mountedAttackRange = kBowRange;
+    attack.enemyLayer = {Layers::Enemy};
+    attack.bulletPrefab = RiderBulletPrefab();
+    attack.projectileSpawnPoint = model.rider.muzzle;
+    attack.axeObj = model.axe;
+    attack.aimRingBehavior = AddAimRing(world);
+    return attack;
+}
+
+OstrelPlayerController& AddLife(Object& rider, const MountedRider& model) {
+    auto& health = rider.Add<PlayerHeroEntity>();
+    health.healthBarUI =
+        AddHealthBar(rider, {.height = model.height + 0.6f, .width = 1.1f, .alwaysShown = true, .hasNumber = true});
+
+    auto& life = rider.Add<OstrelPlayerController>();
+    life.playerHeroEntity = health;
+    life.spawnPoint = field::kRiderSpawn;
+    life.playerObject = model.rider.model;
+    life.horseObject = model.horse.model;
+    life.ghostObject = AddGhostModel(rider).model;
+    life.ghostObject->SetActive(false);
+    return life;
+}
+
+}  // namespace
+
+void BuildRider(SceneParts& scene) {
+    Object& rider = scene.world->AddChild("Rider", field::kRiderSpawn);
+    rider.SetTag(Tags::Player);
+    rider.SetLayer(Layers::Avatar);
+    const MountedRider model = AddMountedRiderModel(rider);
+
+    AddMovement(rider, model);
+    AddAnimation(rider, model);
+    PlayerAttackController& attack = AddAttack(rider, model, *scene.world);
+    OstrelPlayerController& life = AddLife(rider, model);
+    life.playerAttackController = attack;
+    attack.playerCtr = life;
+
+    scene.rider = rider;
+    scene.cameraLeash->target = rider;
+    scene.game->playerController = life;
+    scene.game->OnLevelStart.Add(&life, &OstrelPlayerController::EnterLevel);
+}
+
+}  // namespace content

@@ -1,0 +1,76 @@
+#include "content/tables/Zombies.h"
+
+#include "content/models/EnemyModels.h"
+#include "content/prefabs/Bullets.h"
+#include "content/prefabs/ZombiePrefab.h"
+#include "engine/core/Static.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+using enum EnemyType;
+using enum EnemyTier;
+using enum ZombieStyle;
+using Ostrel::TargetType;
+
+Shared<EnemyData> Kind(std::string name, EnemyType type, EnemyTier tier, EnemyStats stats, ZombieBuild build) {
+    stats.moveSpeed = build.speed;
+    // A little more than its reach, so that a blast is not wasted on a target that was jostled away.
+    stats.attackRange = build.reach + 0.5f;
+    return Share(EnemyData{.enemyType = type,
+                           .enemyTier = tier,
+                           .prefab = ZombiePrefab(std::move(name), tier, std::move(build)),
+                           .stats = stats});
+}
+
+EnemiesDatabase MakeZombies() {
+    const List<TargetType> anything{TargetType::Player, TargetType::Tower, TargetType::HouseResource, TargetType::Base};
+    // These push past the troops.
+    const List<TargetType> buildings{TargetType::Tower, TargetType::HouseResource, TargetType::Base};
+
+    // clang-format off
+    return {{
+        Kind("Walker", NormalZombie, Regular, {.hp = 30, .damage = {5, 5}, .gold = 2, .attackCooldown = 1.2f},
+             {.addModel = AddWalkerModel, .speed = 1.4f, .reach = 1.15f, .prey = anything}),
+        Kind("Runner", HuntingZombie, Regular, {.hp = 18, .damage = {4, 4}, .gold = 2, .attackCooldown = 0.8f},
+             {.addModel = AddRunnerModel, .speed = 2.8f, .reach = 1.15f, .prey = anything}),
+        Kind("Brute", TankingZombie, Elite, {.hp = 140, .damage = {14, 14}, .gold = 8, .attackCooldown = 1.8f},
+             {.addModel = AddBruteModel, .speed = 1.0f, .reach = 1.4f, .prey = anything}),
+        Kind("Bomber", BoomingZombie, Regular, {.hp = 25, .damage = {40, 40}, .gold = 3, .attackCooldown = 1},
+             {.addModel = AddBomberModel, .style = Exploding, .speed = 2.0f, .reach = 1.15f, .prey = buildings}),
+        Kind("Spitter", PoisonousZombie, Regular, {.hp = 25, .damage = {6, 8}, .gold = 3, .attackCooldown = 2},
+             {.addModel = AddSpitterModel, .style = Shooting, .speed = 1.3f, .reach = 4.5f, .prey = anything,
+              .bullet = GlobPrefab()}),
+        Kind("Bat", MageZombie, Regular, {.hp = 20, .damage = {4, 4}, .gold = 3, .attackCooldown = 1},
+             {.addModel = AddBatModel, .style = Flying, .speed = 2.3f, .reach = 1.15f, .prey = buildings}),
+
+        Kind("Ogre", Boss_Chapter_1, Boss, {.hp = 600, .damage = {45, 45}, .gold = 50, .attackCooldown = 2},
+             {.addModel = AddOgreModel, .speed = 0.9f, .reach = 1.8f, .prey = anything}),
+        Kind("Witch", Boss_Chapter_2, Boss, {.hp = 900, .damage = {30, 40}, .gold = 80, .attackCooldown = 1.3f},
+             {.addModel = AddWitchModel, .style = Shooting, .speed = 1.0f, .reach = 5, .prey = anything,
+              .bullet = OrbPrefab()}),
+        Kind("Abomination", Boss_Chapter_3, Boss, {.hp = 1600, .damage = {70, 70}, .gold = 120, .attackCooldown = 1.8f},
+             {.addModel = AddAbominationModel, .speed = 0.8f, .reach = 1.95f, .prey = anything}),
+    }};
+    // clang-format on
+}
+
+Static<EnemiesDatabase> zombies{MakeZombies};
+
+}  // namespace
+
+const EnemiesDatabase& Zombies() {
+    return *zombies;
+}
+
+Shared<EnemyData> Zombie(EnemyType type) {
+    return zombies->GetEnemyData(type);
+}
+
+Shared<EnemyLevelStat> ZombieGrowth() {
+    return Share(EnemyLevelStat{{.startLevel = 2, .damageFactor = 0.08f, .hpFactor = 0.12f, .castFactor = 0.15f}});
+}
+
+}  // namespace content
