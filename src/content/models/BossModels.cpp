@@ -12,8 +12,8 @@ using namespace content::shapes;
 namespace content {
 namespace {
 
-constexpr Color kOgreSkin = Color::Hex(0x86c440);
-constexpr Color kOgreBelly = Color::Hex(0xcfe68a);
+constexpr Color kOgreSkin = Color::Hex(0xb2d648);
+constexpr Color kOgreBelly = Color::Hex(0xecf2b0);
 constexpr Color kDeadFlesh = Color::Hex(0xb48ae0);
 constexpr Gait kLumber{.seconds = 1.3f, .stride = 26, .armSwing = 14, .waddle = 7, .bounce = 0.1f, .lean = 3};
 
@@ -60,8 +60,8 @@ MeshBuilder OgreBody() {
     return MeshBuilder()
         .Lathe({{0.36f, 0.02f}, {0.47f, 0.22f}, {0.46f, 0.48f}, {0.4f, 0.68f}, {0.2f, 0.82f}},
                {.scale = {1.05f, 1, 0.85f}, .color = kOgreSkin}, 10)
-        .Sphere(0.33f, {.at = {0, 0.31f, 0.23f}, .scale = {1.05f, 0.85f, 0.8f}, .color = kOgreBelly}, 8, 5)
-        .Add(Spot(0.022f, 6), {.at = {0, 0.28f, 0.47f}, .color = kSwamp})
+        .Sphere(0.33f, {.at = {0, 0.34f, 0.26f}, .scale = {1.05f, 0.85f, 0.8f}, .color = kOgreBelly}, 8, 5)
+        .Add(Spot(0.022f, 6), {.at = {0, 0.32f, 0.5f}, .color = kSwamp})
         .TaperedCylinder(0.47f, 0.43f, 0.2f, {.at = {0, 0.02f, 0.01f}, .scale = {1.05f, 1, 0.9f}, .color = kPurple}, 10)
         .Add(Skull(), {.at = {0, 0.07f, 0.43f}, .turn = {-15, 0, 0}})
         .TaperedBox({0.74f, 0.62f, 0.14f}, {0.9f, 2.4f},
@@ -86,7 +86,7 @@ MeshBuilder OgreClubArm() {
         const MeshBuilder nail = MeshBuilder().Add(Spike(0.055f, 0.17f), {.at = {0, 0, 0.12f}, .turn = {90, 0, 0}});
         club.Add(nail, {.at = {0, i % 2 ? 0.55f : 0.71f, 0}, .turn = {0, 45.0f * i, 0}, .color = kSteel});
     }
-    return HeavyArm(kOgreSkin, kOgreSkin).Add(club, {.at = {0, -0.53f, 0}, .turn = {70, 0, 0}});
+    return HeavyArm(kOgreSkin, kOgreSkin).Add(club, {.at = {0, -0.53f, 0}, .turn = {48, 30, 0}});
 }
 
 MeshBuilder OgreFreeArm() {
@@ -117,7 +117,7 @@ MeshBuilder WitchHead() {
             .Cone(0.105f, 0.3f, {.at = {0.08f, 0.43f, -0.02f}, .turn = {-10, 0, -38}, .color = kPlum})
             .Box({0.11f, 0.1f, 0.03f}, {.at = {0, 0.075f, 0.195f}, .color = kToxic, .finish = Finish::Glow});
     return MeshBuilder()
-        .BevelledBox({0.36f, 0.34f, 0.32f}, 0.045f, {.at = {0, 0.15f, 0.02f}, .color = kZombie})
+        .BevelledBox({0.38f, 0.36f, 0.32f}, 0.045f, {.at = {0, 0.15f, 0.02f}, .color = kZombie})
         .TaperedBox({0.54f, 0.42f, 0.22f}, {0.7f, 1}, {.at = {0, 0.1f, -0.08f}, .color = kBone})
         .Cone(0.05f, 0.2f, {.at = {0, 0.125f, 0.26f}, .turn = {108, 0, 0}, .color = kZombie.Shaded(0.85f)}, 5)
         .Add(Glare(0.055f, kFlame), {.at = {0.08f, 0.2f, 0.184f}, .mirror = true})
@@ -138,7 +138,7 @@ MeshBuilder WitchStaffArm() {
             .Rod({0, -0.5f, 0}, {0, 0.45f, 0}, 0.028f, {.color = kBark})
             .Arc(0.16f, 0.03f, 250, {.at = {0, 0.6f, 0}, .turn = {90, 0, 0}, .color = kBark}, 7, 4)
             .Sphere(0.11f, {.at = {0, 0.6f, 0}, .color = kOrchid, .finish = Finish::Glow}, 7, 5);
-    return WitchArm().Add(staff, {.at = {0, -0.31f, 0}, .turn = {72, 0, 0}});
+    return WitchArm().Add(staff, {.at = {0, -0.31f, 0}, .turn = {52, 25, 0}});
 }
 
 AnimatorController WitchMotions() {
@@ -215,12 +215,12 @@ Figure AddOgreModel(Object& parent) {
                     .name = "Ogre",
                     .height = 2.6f,
                     .radius = 0.9f,
-                    .scale = 1.65f,
+                    .scale = 1.8f,
                     .hip = {0.22f, 0.3f, 0},
                     .shoulder = {0.52f, 0.6f, 0},
                     .neck = {0, 0.76f, 0.13f},
                     .headTurn = {-18, 0, 0},
-                    .armTurn = {-32, 0, 20},
+                    .armTurn = {-42, 0, 24},
                     .body = OgreBody,
                     .head = OgreHead,
                     .arm = OgreClubArm,
@@ -233,14 +233,14 @@ Figure AddOgreModel(Object& parent) {
 Figure AddWitchModel(Object& parent) {
     const Biped witch{
         .name = "Witch",
-        .height = 2.3f,
+        .height = 2.5f,
         .radius = 0.6f,
-        .scale = 1.55f,
+        .scale = 1.7f,
         .hip = {0, 0.32f, 0},
         .shoulder = {0.2f, 0.38f, 0.02f},
         .neck = {0, 0.47f, 0.04f},
         .headTurn = {-18, 0, 0},
-        .armTurn = {-62, 38, 0},
+        .armTurn = {-62, 50, 0},
         .body = WitchBody,
         .head = WitchHead,
         .arm = WitchStaffArm,
@@ -256,7 +256,7 @@ Figure AddAbominationModel(Object& parent) {
                         .name = "Abomination",
                         .height = 3,
                         .radius = 1.15f,
-                        .scale = 2,
+                        .scale = 1.85f,
                         .hip = {0.25f, 0.3f, 0},
                         .shoulder = {0.62f, 0.74f, -0.03f},
                         .neck = {-0.05f, 0.82f, 0.26f},

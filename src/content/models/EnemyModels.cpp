@@ -16,7 +16,7 @@ namespace {
 
 constexpr Color kBrain = Color::Hex(0xff8fc0);
 constexpr Color kToadSkin = Color::Hex(0x3fc7a0);
-constexpr Color kRunnerSkin = kToxic.Shaded(0.9f);
+constexpr Color kRunnerSkin = kToxic;
 
 MeshBuilder Leg(float length, float width, Color cloth, Color foot) {
     return MeshBuilder()
@@ -26,7 +26,7 @@ MeshBuilder Leg(float length, float width, Color cloth, Color foot) {
 
 MeshBuilder Arm(float length, float width, Color sleeve, Color skin) {
     return MeshBuilder()
-        .Box({width * 1.2f, length * 0.4f, width * 1.2f}, {.at = {0, -length * 0.1f, 0}, .color = sleeve})
+        .Box({width * 1.25f, length * 0.6f, width * 1.25f}, {.at = {0, -length * 0.15f, 0}, .color = sleeve})
         .TaperedBox({width * 1.25f, length * 0.7f, width}, {0.65f, 0.8f},
                     {.at = {0, -length * 0.65f, 0}, .color = skin});
 }
@@ -41,7 +41,7 @@ MeshBuilder Maw(float width, float height) {
 
 MeshBuilder WalkerBody() {
     return MeshBuilder()
-        .TaperedBox({0.36f, 0.36f, 0.26f}, {1.15f, 1}, {.at = {0, 0.19f, 0}, .color = kPurple})
+        .TaperedBox({0.38f, 0.36f, 0.26f}, {1.3f, 1}, {.at = {0, 0.19f, 0}, .color = kPurple})
         .Box({0.33f, 0.08f, 0.23f}, {.color = kPlum})
         .Add(Tooth(0.12f, 0.12f), {.at = {0.07f, 0.07f, 0.134f}, .color = kZombie})
         .Add(Tooth(0.08f, 0.07f), {.at = {-0.06f, 0.045f, 0.134f}, .color = kZombie});
@@ -50,7 +50,7 @@ MeshBuilder WalkerBody() {
 MeshBuilder WalkerHead() {
     return MeshBuilder()
         .BevelledBox({0.5f, 0.44f, 0.42f}, 0.055f, {.at = {0, 0.2f, 0.02f}, .color = kZombie})
-        .Dome(0.15f, {.at = {0.09f, 0.41f, 0}, .scale = {1, 0.65f, 1.1f}, .color = kBrain}, 6, 2)
+        .Dome(0.155f, {.at = {0.06f, 0.41f, 0.01f}, .scale = {1, 0.65f, 1.1f}, .color = kBrain}, 6, 2)
         .Add(Eye(0.098f, kWhite), {.at = {0.098f, 0.26f, 0.234f}})
         .Add(Eye(0.062f, kFlame), {.at = {-0.115f, 0.245f, 0.234f}})
         .Add(Maw(0.26f, 0.085f), {.at = {0, 0.095f, 0.234f}, .turn = {0, 0, -6}});
@@ -58,7 +58,7 @@ MeshBuilder WalkerHead() {
 
 MeshBuilder RunnerBody() {
     return MeshBuilder()
-        .TaperedBox({0.17f, 0.32f, 0.15f}, {1.6f, 1.3f}, {.at = {0, 0.18f, 0}, .color = kRunnerSkin})
+        .TaperedBox({0.17f, 0.32f, 0.15f}, {1.6f, 1.3f}, {.at = {0, 0.18f, 0}, .color = kPurple})
         .Box({0.24f, 0.11f, 0.18f}, {.color = kPlum});
 }
 
@@ -74,7 +74,7 @@ MeshBuilder RunnerHead() {
                   {0.2f, 0.03f},
                   {0.34f, 0},
                   {0.17f, -0.14f}},
-                 0.11f, {.at = {0, 0.28f, 0.03f}, .turn = {0, 90, 0}, .color = kOrchid})
+                 0.15f, {.at = {0, 0.28f, 0.03f}, .turn = {0, 90, 0}, .color = kOrchid})
         .Add(Spike(0.07f, 0.2f),
              {.at = {0.15f, 0.15f, 0.03f}, .turn = {-25, 0, -65}, .color = kRunnerSkin, .mirror = true})
         .Add(Glare(0.062f, kWhite), {.at = {0.072f, 0.18f, 0.224f}, .mirror = true})
@@ -94,7 +94,7 @@ MeshBuilder BruteBody() {
 MeshBuilder BruteHead() {
     return MeshBuilder()
         .TaperedBox({0.4f, 0.32f, 0.32f}, {0.85f, 1}, {.at = {0, 0.1f, 0.03f}, .color = kZombie})
-        .TaperedCylinder(0.27f, 0.19f, 0.24f, {.at = {0, 0.33f, 0.01f}, .turn = {-8, 0, 9}, .color = kStone}, 7)
+        .TaperedCylinder(0.27f, 0.19f, 0.24f, {.at = {0, 0.33f, 0.01f}, .turn = {-8, 0, 9}, .color = kSteel}, 7)
         .Add(Glare(0.05f, kFlame), {.at = {0.085f, 0.14f, 0.194f}, .mirror = true})
         .Add(Patch(0.26f, 0.05f), {.at = {0, 0.01f, 0.194f}, .color = kInk})
         .Add(Tooth(0.06f, 0.1f), {.at = {0.1f, 0.035f, 0.2f}, .color = kWhite, .mirror = true});
@@ -131,8 +131,8 @@ MeshBuilder BomberHead() {
 MeshBuilder SpitterBody() {
     return MeshBuilder()
         .Lathe({{0.2f, -0.04f}, {0.38f, 0.2f}, {0.2f, 0.52f}}, {.color = kPurple}, 6)
-        .Sphere(0.2f, {.at = {0.25f, 0.58f, -0.24f}, .color = kToxic, .finish = Finish::Glow}, 5, 3)
-        .Sphere(0.24f, {.at = {-0.19f, 0.68f, -0.27f}, .color = kToxic.Shaded(0.9f), .finish = Finish::Glow}, 5, 3);
+        .Sphere(0.2f, {.at = {0.25f, 0.58f, -0.24f}, .color = kToxic}, 6, 4)
+        .Sphere(0.24f, {.at = {-0.19f, 0.68f, -0.27f}, .color = kToxic}, 6, 4);
 }
 
 MeshBuilder SpitterHead() {
@@ -150,8 +150,8 @@ MeshBuilder SpitterArm() {
 
 MeshBuilder BatBody() {
     return MeshBuilder()
-        .BevelledBox({0.42f, 0.38f, 0.36f}, 0.075f, {.color = kPlum})
-        .Add(Spike(0.12f, 0.3f), {.at = {0.12f, 0.13f, 0}, .turn = {0, 0, -20}, .color = kPurple, .mirror = true})
+        .BevelledBox({0.42f, 0.38f, 0.36f}, 0.075f, {.color = kPurple})
+        .Add(Spike(0.12f, 0.3f), {.at = {0.12f, 0.13f, 0}, .turn = {0, 0, -20}, .color = kPlum, .mirror = true})
         .Add(Spike(0.05f, 0.14f),
              {.at = {0.08f, -0.17f, -0.04f}, .turn = {200, 0, 0}, .color = kZombie, .mirror = true})
         .Add(Glare(0.068f, kToxic), {.at = {0.075f, 0.04f, 0.184f}, .mirror = true})
@@ -181,7 +181,7 @@ Shape BatWing(float side) {
 constexpr float kBatHover = 1.2f;
 
 Clip Flap(Clip clip, int beats = 1) {
-    return clip.Swing("WingR", {0, 0, 42}, beats).Swing("WingL", {0, 0, -42}, beats).Bob("Body", {0, 0.08f, 0}, beats);
+    return clip.Swing("WingR", {0, 0, 36}, beats).Swing("WingL", {0, 0, -36}, beats).Bob("Body", {0, 0.08f, 0}, beats);
 }
 
 AnimatorController BatMotions() {
@@ -210,12 +210,13 @@ Figure AddWalkerModel(Object& parent) {
             .name = "Walker",
             .height = 1.1f,
             .radius = 0.3f,
+            .scale = 1.04f,
             .hip = {0.1f, 0.27f, 0},
-            .shoulder = {0.26f, 0.29f, 0},
+            .shoulder = {0.3f, 0.29f, 0},
             .neck = {0, 0.38f, 0},
             .stoop = 4,
             .headTurn = {-20, 0, 8},
-            .armTurn = {-88, 0, 4},
+            .armTurn = {-92, 0, 9},
             .body = WalkerBody,
             .head = WalkerHead,
             .arm = [] { return Arm(0.44f, 0.12f, kPurple, kZombie); },
@@ -234,22 +235,23 @@ Figure AddRunnerModel(Object& parent) {
         parent,
         {
             .name = "Runner",
-            .height = 1,
+            .height = 1.1f,
             .radius = 0.25f,
+            .scale = 1.12f,
             .hip = {0.075f, 0.36f, -0.08f},
             .shoulder = {0.16f, 0.28f, 0},
             .neck = {0, 0.34f, 0},
-            .stoop = 30,
-            .headTurn = {-46, 0, 0},
-            .armTurn = {20, 0, 28},
+            .stoop = 16,
+            .headTurn = {-32, 0, 0},
+            .armTurn = {15, 0, 42},
             .body = RunnerBody,
             .head = RunnerHead,
-            .arm = [] { return Arm(0.42f, 0.075f, kPlum, kRunnerSkin); },
+            .arm = [] { return Arm(0.42f, 0.085f, kPurple, kRunnerSkin); },
             .leg = [] { return Leg(0.36f, 0.085f, kPlum, kOrchid); },
             .motions =
                 [] {
                     const Gait sprint{
-                        .seconds = 0.36f, .stride = 62, .armSwing = 28, .waddle = 5, .bounce = 0.09f, .lean = 14};
+                        .seconds = 0.36f, .stride = 62, .armSwing = 28, .waddle = 5, .bounce = 0.09f, .lean = 10};
                     return ForUnit({.idle = Breathe(0.5f), .run = Walk(sprint), .attack = Pounce(), .death = Flop()});
                 },
         });
@@ -262,12 +264,12 @@ Figure AddBruteModel(Object& parent) {
             .name = "Brute",
             .height = 1.6f,
             .radius = 0.55f,
-            .scale = 1.1f,
+            .scale = 1.05f,
             .hip = {0.17f, 0.32f, 0},
-            .shoulder = {0.5f, 0.56f, 0},
+            .shoulder = {0.47f, 0.56f, 0},
             .neck = {0, 0.62f, 0.24f},
-            .stoop = 10,
-            .headTurn = {-28, 0, 0},
+            .stoop = 4,
+            .headTurn = {-22, 0, 0},
             .armTurn = {-26, 0, 10},
             .body = BruteBody,
             .head = BruteHead,
@@ -341,7 +343,7 @@ Figure AddSpitterModel(Object& parent) {
 Figure AddBatModel(Object& parent) {
     Rig rig(parent, "Bat");
     Object& body = rig.Joint(rig.Model(), "Body", {0, kBatHover, 0}, BatBody, {-25, 0, 0});
-    rig.Pair(body, "Wing", {0.17f, 0.03f, -0.02f}, BatWing(1), {-20, 0, 8}, BatWing(-1));
+    rig.Pair(body, "Wing", {0.17f, 0.03f, -0.07f}, BatWing(1), {48, 0, 4}, BatWing(-1));
     rig.AddShadow(0.3f);
     return rig.Finish(BatMotions, kBatHover + 0.35f, 0.35f);
 }

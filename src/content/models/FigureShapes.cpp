@@ -49,11 +49,12 @@ MeshBuilder FriendlyHead(Color hair) {
     const Color blush = Color::Hex(0xff9c88);
     return MeshBuilder()
         .BevelledBox({0.40f, 0.32f, 0.35f}, 0.055f, {.at = {0, 0.15f, 0}, .color = kSkin})
-        .Box({0.41f, 0.22f, 0.19f}, {.at = {0, 0.14f, -0.1f}, .color = hair})
+        .TaperedBox({0.42f, 0.2f, 0.19f}, {0.95f, 0.85f}, {.at = {0, 0.125f, -0.1f}, .color = hair})
         .Add(Patch(0.05f, 0.085f), {.at = {0.078f, 0.16f, 0.178f}, .color = kInk, .mirror = true})
-        .Add(Tooth(0.03f, 0.03f), {.at = {0.078f, 0.182f, 0.182f}, .finish = Finish::Glow, .mirror = true})
+        .Add(Patch(0.022f, 0.026f), {.at = {0.07f, 0.182f, 0.182f}, .finish = Finish::Glow, .mirror = true})
         .Add(Patch(0.05f, 0.028f), {.at = {0.118f, 0.095f, 0.178f}, .color = blush, .mirror = true})
-        .Add(Tooth(0.07f, 0.035f), {.at = {0, 0.078f, 0.178f}, .turn = {0, 0, 180}, .color = kBark});
+        .Face({{0.045f, 0, 0}, {-0.045f, 0, 0}, {-0.022f, -0.026f, 0}, {0.022f, -0.026f, 0}},
+              {.at = {0, 0.09f, 0.178f}, .color = kBrick.Shaded(0.7f)});
 }
 
 MeshBuilder Tunic(Color cloth) {

@@ -28,7 +28,7 @@ inline constexpr engine::Vec3 kNeck{0, 0.27f, 0};
 // From the shoulder.
 inline constexpr engine::Vec3 kHand{0, -0.19f, 0};
 // From the neck: where the brim of a hat goes, and how it is tipped back.
-inline constexpr engine::ShapePlacement kHatBrim{.at = {0, 0.23f, -0.01f}, .turn = {-12, 0, 0}};
+inline constexpr engine::ShapePlacement kHatBrim{.at = {0, 0.25f, -0.005f}, .turn = {-9, 0, 0}};
 
 engine::MeshBuilder FriendlyHead(engine::Color hair);
 engine::MeshBuilder Tunic(engine::Color cloth);
@@ -38,7 +38,7 @@ engine::MeshBuilder Boot(engine::Color leather);
 // Lies flat with its grip at the origin, to shoot along +z.
 engine::MeshBuilder Bow(float radius, engine::Color wood);
 // For a bow in a hanging hand: canted, so that it shows from above once the arm is raised.
-inline constexpr engine::ShapePlacement kBowInHand{.at = kHand, .turn = {90, -35, 0}};
+inline constexpr engine::ShapePlacement kBowInHand{.at = kHand, .turn = {62, 0, 118}};
 // Stands on its origin.
 engine::MeshBuilder Quiver();
 

@@ -45,8 +45,9 @@ MeshBuilder Arrow(float length, Color head, Color feather) {
 MeshBuilder Comet(float radius, Color core, Color tail) {
     return MeshBuilder()
         .Sphere(radius, {.color = core, .finish = kGlow}, 7, 4)
-        .Lathe({{radius * 0.9f, 0}, {radius * 1.1f, radius * 0.5f}, {radius * 0.5f, radius * 1.7f}, {0, radius * 3}},
-               {.turn = kAstern, .color = tail, .finish = kGlow}, 6);
+        .Lathe(
+            {{radius * 0.7f, radius * 0.3f}, {radius, radius * 0.8f}, {radius * 0.45f, radius * 2}, {0, radius * 3.6f}},
+            {.turn = kAstern, .color = tail, .finish = kGlow}, 6);
 }
 
 MeshBuilder ThrowingStar(float radius) {
@@ -66,8 +67,8 @@ MeshBuilder LightningBolt() {
     MeshBuilder bolt = MeshBuilder().Add(Star(7, 0.2f, 0.6f, 0.04f),
                                          {.at = {0, 0.08f, 0}, .turn = kAhead, .color = kFlame, .finish = kGlow});
     for (std::size_t i = 1; i < path.size(); ++i) {
-        bolt.Rod(path[i - 1], path[i], 0.14f, {.color = kSpark, .finish = kGlow}, 4);
-        bolt.Rod(path[i - 1], path[i], 0.075f, {.at = {0, 0.05f, -0.1f}, .color = kWhite, .finish = kGlow}, 4);
+        bolt.Rod(path[i - 1], path[i], 0.2f, {.scale = {1, 1, 0.3f}, .color = kSpark, .finish = kGlow}, 4);
+        bolt.Rod(path[i - 1], path[i], 0.085f, {.color = kWhite, .finish = kGlow}, 4);
     }
     return bolt;
 }
@@ -77,7 +78,7 @@ MeshBuilder Staff(const MeshBuilder& top) {
                                   .Rod({0, -0.3f, 0}, {0, 0.42f, 0}, 0.024f, {.color = kBark})
                                   .TaperedCylinder(0.03f, 0.085f, 0.1f, {.at = {0, 0.44f, 0}, .color = kGold}, 6)
                                   .Add(top, {.at = {0, 0.56f, 0}, .finish = kGlow});
-    return MeshBuilder().Add(staff, {.turn = {20, 12, 0}});
+    return MeshBuilder().Add(staff, {.turn = {20, 0, -14}});
 }
 
 MeshBuilder Crossbow() {
@@ -100,7 +101,7 @@ struct WeaponLook {
     MeshBuilder (*shape)();
 };
 
-constexpr Vec3 kStaffTip{0.04f, 0.53f, 0.19f};
+constexpr Vec3 kStaffTip{0.14f, 0.51f, 0.19f};
 
 // In the order of WeaponModel.
 constexpr std::array<WeaponLook, 6> kWeapons{{
@@ -169,7 +170,7 @@ constexpr std::array<ProjectileLook, 12> kProjectiles{{
     {"Cannon Ball", kStone, [] { return MeshBuilder().Sphere(0.19f, {.color = kIron.Shaded(0.75f)}); }},
     {"Fireball", kFire, [] { return Comet(0.2f, kFlame, kFire); }, Throb},
     {"Ice Shard", kIce, IceShard, Throb},
-    {"Shuriken", kSteel, [] { return ThrowingStar(0.17f); }},
+    {"Shuriken", kSteel, [] { return ThrowingStar(0.2f); }},
     {"Spark", kSpark, [] { return Sparkling(kWhite, kSpark); }, Tumble},
     {"Lightning", kSpark, LightningBolt, Flicker},
     {"Glob", kToxic, [] { return Comet(0.15f, kToxic, kZombie); }, Throb},

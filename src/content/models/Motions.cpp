@@ -108,8 +108,8 @@ Clip Claw() {
     return Lunge(0.22f)
         .Rotate("Body", StrikeAboutX(-20, 26))
         .Rotate("Head", StrikeAboutX(-10, -8))
-        .Rotate("ArmR", Strike({-70, 0, 25}, {20, 0, -12}))
-        .Rotate("ArmL", Strike({-70, 0, -25}, {20, 0, 12}));
+        .Rotate("ArmR", Strike({-55, 0, 35}, {20, 0, -15}))
+        .Rotate("ArmL", Strike({-55, 0, -35}, {20, 0, 15}));
 }
 
 Clip Pounce() {
@@ -126,8 +126,8 @@ Clip Smash() {
         .Scale("", Squash(0.08f))
         .Rotate("Body", StrikeAboutX(-24, 28))
         .Rotate("Head", StrikeAboutX(0, -20))
-        .Rotate("ArmR", Strike({-150, 0, -10}, {-65, 0, -30}))
-        .Rotate("ArmL", Strike({-150, 0, 10}, {-65, 0, 30}));
+        .Rotate("ArmR", Strike({-140, 0, 10}, {-65, 0, -25}))
+        .Rotate("ArmL", Strike({-140, 0, -10}, {-65, 0, 25}));
 }
 
 Clip Chop() {
@@ -135,7 +135,7 @@ Clip Chop() {
         .Scale("", Squash(0.07f))
         .Rotate("Body", Strike({-14, 28, 0}, {20, -24, 0}))
         .Rotate("Head", Strike({6, -20, 0}, {-14, 18, 0}))
-        .Rotate("ArmR", StrikeAboutX(-105, 30))
+        .Rotate("ArmR", Strike({-90, 0, 38}, {30, 0, -8}))
         .Rotate("ArmL", StrikeAboutX(-20, 35))
         .Rotate("LegL", StrikeAboutX(-25, -20))
         .Rotate("LegR", StrikeAboutX(0, 30));
@@ -143,8 +143,8 @@ Clip Chop() {
 
 Clip Thrust() {
     return Lunge(0.32f)
-        .Rotate("Body", Strike({-6, 30, 0}, {10, -20, 0}))
-        .Rotate("Head", Strike({0, -26, 0}, {-8, 18, 0}))
+        .Rotate("Body", Strike({-6, 14, 0}, {10, -16, 0}))
+        .Rotate("Head", Strike({0, -14, 0}, {-8, 16, 0}))
         .Rotate("ArmR", StrikeAboutX(52, 42))
         .Move("ArmR", Strike({0, 0.06f, -0.08f}, {0, 0.08f, 0.26f}))
         .Rotate("LegL", StrikeAboutX(0, -35))
@@ -176,7 +176,7 @@ Clip DrawBow() {
     return Clip::Once(kBlowSeconds)
         .Rotate("Body", Strike({0, 35, 0}, {-8, 35, 0}))
         .Rotate("Head", Strike({0, -35, 0}, {0, -35, 0}))
-        .Rotate("ArmL", Strike({-45, 0, -25}, {-52, 0, -25}))
+        .Rotate("ArmL", Strike({-35, 0, -12}, {-45, 0, -12}))
         .Rotate("ArmR", Strike({-45, 0, -45}, {-20, 0, 40}));
 }
 

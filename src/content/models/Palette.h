@@ -22,7 +22,7 @@ inline constexpr Color kSkin = Color::Hex(0xffcba0);
 inline constexpr Color kRed = Color::Hex(0xf04a4a);
 
 // Foes.
-inline constexpr Color kZombie = Color::Hex(0x9fe05a);
+inline constexpr Color kZombie = Color::Hex(0xaeee62);
 inline constexpr Color kSwamp = Color::Hex(0x4f9e4a);
 inline constexpr Color kToxic = Color::Hex(0xd6ff3d);
 inline constexpr Color kPurple = Color::Hex(0x8d45d6);

@@ -21,10 +21,12 @@ namespace {
 
 constexpr float kRiderScale = 1.2f;
 constexpr float kRiderHeight = 1.2f;
-constexpr float kMountedHeight = 1.85f;
+// He is the star, and larger than life in the saddle.
+constexpr float kHorseScale = 1.12f;
+constexpr float kMountedHeight = 2.05f;
 // The middle of the horse's barrel, and from there to where the rider's feet would be if he stood.
 constexpr Vec3 kBarrel{0, 0.6f, 0};
-constexpr Vec3 kSaddle{0, 0.08f, -0.08f};
+constexpr Vec3 kSaddle{0, 0.1f, -0.1f};
 constexpr Color kCoat = kWhite;
 
 MeshBuilder Crown() {
@@ -41,10 +43,10 @@ MeshBuilder Crown() {
 
 MeshBuilder RiderHead() {
     return FriendlyHead(kBark)
-        .BevelledBox({0.44f, 0.13f, 0.4f}, 0.04f, {.at = {0, 0.29f, -0.005f}, .color = kBark})
+        .BevelledBox({0.43f, 0.14f, 0.39f}, 0.05f, {.at = {0, 0.275f, -0.005f}, .color = kBark})
         .Add(Tooth(0.16f, 0.07f), {.at = {-0.03f, 0.225f, 0.195f}, .turn = {0, 0, 172}, .color = kBark})
-        .Box({0.035f, 0.12f, 0.09f}, {.at = {0.2f, 0.2f, 0.04f}, .color = kBark, .mirror = true})
-        .Add(Crown(), {.at = {0, 0.38f, -0.015f}, .turn = {-8, 0, 0}});
+        .Box({0.03f, 0.14f, 0.2f}, {.at = {0.2f, 0.2f, -0.03f}, .color = kBark, .mirror = true})
+        .Add(Crown(), {.at = {0, 0.355f, -0.005f}, .turn = {-5, 0, 0}, .scale = {1.12f, 1, 1.12f}});
 }
 
 MeshBuilder RiderBody() {
@@ -54,12 +56,12 @@ MeshBuilder RiderBody() {
 }
 
 MeshBuilder RiderArm() {
-    return Sleeve(kBlue, kSkin).Dome(0.095f, {.at = {0, -0.01f, 0}, .color = kGold}, 6, 2);
+    return Sleeve(kBlue, kSkin).BevelledBox({0.15f, 0.1f, 0.16f}, 0.03f, {.at = {0, 0.01f, 0}, .color = kGold});
 }
 
 MeshBuilder RiderBowArm() {
     const MeshBuilder bow =
-        Bow(0.36f, kGold)
+        Bow(0.38f, kAmber)
             .Add(Gem(0.05f, 0.12f), {.at = {0, 0, 0.05f}, .turn = {90, 0, 0}, .color = kSky, .finish = Finish::Glow});
     return RiderArm().Add(bow, kBowInHand);
 }
@@ -92,7 +94,7 @@ Clip Loose() {
     return Clip::Once(0.55f)
         .Rotate("Body", from({0, 32, 0}, {-10, 38, 0}))
         .Rotate("Head", from({0, -32, 0}, {4, -38, 0}))
-        .Rotate("ArmL", from({-42, 0, -12}, {-58, 0, -12}))
+        .Rotate("ArmL", from({-28, 0, 0}, {-42, 0, 0}))
         .Rotate("ArmR", from({-40, 0, -30}, {-50, 0, 70}))
         .Event(0.1f, "EnableColliderAxe")
         .Event(0.5f, "DisableColliderAxe");
@@ -128,7 +130,7 @@ Rig RigRider(Object& parent) {
                                    .shoulder = kShoulder + Vec3(0.02f, -0.02f, 0),
                                    .neck = kNeck + Vec3(0, 0.02f, 0),
                                    .headTurn = {-6, 0, 0},
-                                   .armTurn = {-48, 24, 18},
+                                   .armTurn = {-58, 30, 22},
                                    .body = RiderBody,
                                    .head = RiderHead,
                                    .arm = RiderArm,
@@ -174,7 +176,7 @@ MeshBuilder HorseNeck() {
                   {-0.14f, 0.48f},
                   {-0.2f, 0.3f}},
                  0.1f, {.at = {0, 0.05f, -0.04f}, .turn = {0, 90, 0}, .color = kAmber})
-        .Add(head, {.at = {0, 0.4f, 0.27f}, .turn = {18, 0, 0}});
+        .Add(head, {.at = {0, 0.43f, 0.29f}, .turn = {16, 0, 0}, .scale = Vec3(1.14f)});
 }
 
 MeshBuilder HorseLeg() {
@@ -224,9 +226,9 @@ MeshBuilder Axe() {
     const std::vector<Vec2> bit{{0, -0.06f},   {0.13f, -0.09f}, {0.24f, -0.2f}, {0.32f, 0},
                                 {0.24f, 0.2f}, {0.13f, 0.09f},  {0, 0.06f}};
     return MeshBuilder()
-        .Rod({0, 0, 0.2f}, {0, 0, 1.28f}, 0.035f, {.color = kWood})
-        .Extrude(bit, 0.05f, {.at = {0, 0, 1.08f}, .turn = {90, 0, 0}, .color = kSteel, .mirror = true})
-        .BevelledBox({0.13f, 0.11f, 0.19f}, 0.025f, {.at = {0, 0, 1.08f}, .color = kGold});
+        .Rod({0, 0, 0.2f}, {0, 0, 1.5f}, 0.035f, {.color = kWood})
+        .Extrude(bit, 0.05f, {.at = {0, 0, 1.3f}, .turn = {90, 0, 0}, .color = kSteel, .mirror = true})
+        .BevelledBox({0.13f, 0.11f, 0.19f}, 0.025f, {.at = {0, 0, 1.3f}, .color = kGold});
 }
 
 MeshBuilder GhostSheet() {
@@ -249,18 +251,18 @@ AnimatorController GhostMotions() {
 }  // namespace
 
 MountedRider AddMountedRiderModel(Object& parent) {
-    Rig horse(parent, "Horse");
+    Rig horse(parent, "Horse", kHorseScale);
     Object& barrel = horse.Joint(horse.Model(), "Barrel", kBarrel, HorseBarrel);
-    horse.Joint(barrel, "Neck", {0, 0.1f, 0.36f}, HorseNeck);
+    horse.Joint(barrel, "Neck", {0, 0.1f, 0.39f}, HorseNeck);
     horse.Joint(barrel, "Tail", {0, 0.13f, -0.47f}, HorseTail, {35, 0, 0});
     horse.Pair(barrel, "Foreleg", {0.135f, -0.12f, 0.31f}, HorseLeg);
     horse.Pair(barrel, "Hindleg", {0.135f, -0.12f, -0.33f}, HorseLeg);
-    horse.AddShadow(0.55f);
+    horse.AddShadow(0.5f);
 
     MountedRider mounted{
         .rider = RigRider(barrel.AddChild("Saddle", kSaddle)).Finish(RiderMotions, kRiderHeight, 0.3f),
         .horse = horse.Finish(HorseMotions, 1.3f, 0.5f),
-        .axe = parent.AddChild("Axe", {0, 1.05f, 0}),
+        .axe = parent.AddChild("Axe", {0, 1.1f, 0}),
         .height = kMountedHeight,
     };
     mounted.rider.shadow = mounted.horse.shadow;
@@ -278,7 +280,7 @@ Figure AddStandingRiderModel(Object& parent) {
 
 Figure AddGhostModel(Object& parent) {
     Rig rig(parent, "Ghost", 1.15f);
-    Object& body = rig.Joint(rig.Model(), "Body", {0, 0.8f, 0}, GhostSheet, {-10, 0, 0});
+    Object& body = rig.Joint(rig.Model(), "Body", {0, 0.8f, 0}, GhostSheet, {-18, 0, 0});
     rig.Joint(body, "Tail", {0, -0.22f, 0},
               [] {
                   return MeshBuilder().Lathe({{0, -0.5f}, {0.24f, 0}}, {.color = kWhite});
@@ -290,7 +292,7 @@ Figure AddGhostModel(Object& parent) {
              },
              {-25, 0, 70});
     const Figure ghost = rig.Finish(GhostMotions, 1.6f, 0.4f);
-    ghost.renderer->SetMaterial(Material::Make({.color = {0.8f, 0.93f, 1, 0.82f}, .glow = 0.55f}));
+    ghost.renderer->SetMaterial(Material::Make({.color = {0.82f, 0.94f, 1}, .glow = 0.5f}));
     return ghost;
 }
 

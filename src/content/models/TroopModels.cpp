@@ -45,37 +45,37 @@ MeshBuilder HornedHelmet(Color metal) {
 
 MeshBuilder SpiredHelmet() {
     return MeshBuilder()
-        .Lathe({{0.27f, -0.01f}, {0.2f, 0.15f}, {0, 0.36f}}, {.color = kGold})
+        .Lathe({{0.275f, -0.02f}, {0.22f, 0.13f}, {0, 0.34f}}, {.color = kGold})
         .Extrude({{0, 0}, {0.2f, 0.25f}, {0.15f, 0.02f}}, 0.04f,
                  {.at = {0.21f, 0.02f, -0.02f}, .turn = {0, 25, 0}, .color = kWhite, .mirror = true})
-        .Add(Gem(0.075f, 0.16f), {.at = {0, 0.38f, 0}, .finish = Finish::Accent});
+        .Add(Gem(0.075f, 0.16f), {.at = {0, 0.36f, 0}, .finish = Finish::Accent});
 }
 
 MeshBuilder Hood(Color cloth) {
     return MeshBuilder()
-        .Dome(0.275f, {.at = {0, -0.01f, 0}, .scale = {1, 0.8f, 1}, .color = cloth}, 8, 2)
-        .Box({0.46f, 0.24f, 0.27f}, {.at = {0, -0.1f, -0.08f}, .color = cloth})
+        .Dome(0.29f, {.at = {0, -0.01f, 0}, .scale = {1, 0.8f, 1}, .color = cloth}, 8, 2)
+        .TaperedBox({0.5f, 0.24f, 0.32f}, {0.92f, 0.85f}, {.at = {0, -0.13f, -0.06f}, .color = cloth.Shaded(0.88f)})
         .Cone(0.15f, 0.34f, {.at = {0, 0.12f, -0.27f}, .turn = {-72, 0, 0}, .color = cloth}, 4);
 }
 
 MeshBuilder FeatheredCap() {
     return MeshBuilder()
-        .Lathe({{0.29f, -0.01f}, {0.2f, 0.13f}, {0, 0.25f}}, {.turn = {0, 30, 0}, .color = kBlue}, 6)
+        .Lathe({{0.3f, -0.02f}, {0.23f, 0.11f}, {0, 0.24f}}, {.color = kBlue})
         .Add(Gem(0.075f, 0.42f), {.at = {0.19f, 0.22f, -0.1f}, .turn = {-35, 0, -25}, .color = kGold});
 }
 
 MeshBuilder KettleHat() {
     return MeshBuilder()
-        .TaperedCylinder(0.34f, 0.22f, 0.06f, {.at = {0, 0.025f, 0}, .color = kSteel})
-        .Dome(0.22f, {.at = {0, 0.05f, 0}, .color = kBlue}, 8, 2)
+        .TaperedCylinder(0.33f, 0.25f, 0.05f, {.at = {0, 0.025f, 0}, .color = kSteel})
+        .Dome(0.255f, {.at = {0, 0.03f, 0}, .scale = {1, 0.9f, 1}, .color = kBlue}, 8, 2)
         .Add(Gem(0.05f, 0.14f), {.at = {0, 0.29f, 0}, .color = kGold});
 }
 
 MeshBuilder WizardHat(Color cloth) {
     return MeshBuilder()
-        .TaperedCylinder(0.36f, 0.22f, 0.05f, {.at = {0, 0.03f, 0}, .color = cloth})
-        .Cylinder(0.225f, 0.06f, {.at = {0, 0.08f, 0}, .color = kGold})
-        .Cone(0.21f, 0.42f, {.at = {0, 0.31f, -0.02f}, .turn = {-6, 0, 0}, .color = cloth});
+        .TaperedCylinder(0.35f, 0.25f, 0.05f, {.at = {0, 0.03f, 0}, .color = cloth})
+        .Cylinder(0.25f, 0.06f, {.at = {0, 0.08f, 0}, .color = kGold})
+        .Cone(0.235f, 0.42f, {.at = {0, 0.31f, -0.02f}, .turn = {-6, 0, 0}, .color = cloth});
 }
 
 MeshBuilder GreatHelm() {
@@ -104,7 +104,7 @@ MeshBuilder Caped(Color cloth) {
 MeshBuilder Blade(float length, float width) {
     return MeshBuilder()
         .Lathe({{width * 0.5f, 0.07f}, {width * 0.62f, length * 0.8f}, {0, length}},
-               {.turn = {0, 45, 0}, .color = kSteel}, 4)
+               {.turn = {0, 45, 0}, .color = kWhite}, 4)
         .Box({width * 2.2f, 0.045f, 0.06f}, {.at = {0, 0.075f, 0}, .color = kGold});
 }
 
@@ -136,8 +136,10 @@ MeshBuilder TowerShield() {
     return MeshBuilder()
         .Extrude(outline, 0.05f, {.color = kGold})
         .Extrude(outline, 0.06f, {.scale = {0.8f, 0.82f, 1}, .color = kBlue})
-        .Add(Patch(0.07f, 0.34f), {.at = {0, 0.03f, 0.034f}, .color = kWhite})
-        .Add(Patch(0.26f, 0.07f), {.at = {0, 0.09f, 0.034f}, .color = kWhite});
+        .Add(Patch(0.15f, 0.24f), {.at = {0, 0.01f, 0.034f}, .color = kWhite})
+        .Add(Patch(0.055f, 0.12f), {.at = {0.08f, 0.13f, 0.034f}, .color = kWhite, .mirror = true})
+        .Add(Patch(0.055f, 0.12f), {.at = {0, 0.13f, 0.034f}, .color = kWhite})
+        .Add(Patch(0.055f, 0.09f), {.at = {0, -0.065f, 0.038f}, .color = kNavy});
 }
 
 MeshBuilder Wielding(const MeshBuilder& weapon, Color sleeve = kBlue) {
@@ -203,7 +205,9 @@ Biped Shieldbearer() {
     };
     soldier.head = GreatHelm;
     soldier.arm = [] { return Sleeve(kNavy, kSteel).Add(Blade(0.34f, 0.09f), kInFist); };
-    soldier.leftArm = [] { return Bearing(MeshBuilder().Add(TowerShield(), {.at = {0, 0.03f, 0.05f}}), kNavy); };
+    soldier.leftArm = [] {
+        return Bearing(MeshBuilder().Add(TowerShield(), {.at = {0, 0, 0.05f}, .scale = Vec3(0.9f)}), kNavy);
+    };
     soldier.motions = [] { return ForUnit({.run = Walk(kTrudge), .attack = ShieldBash()}); };
     return soldier;
 }
@@ -313,6 +317,7 @@ Figure AddGuardModel(Object& parent) {
 
 Figure AddArcherModel(Object& parent) {
     Biped archer = Friend("Archer");
+    archer.armTurn = {-55, 25, 22};
     archer.body = [] { return Tunic(kBlue).Add(Quiver(), {.at = {-0.08f, 0, -0.18f}, .turn = {-14, 0, -35}}); };
     archer.head = [] { return Hatted(FeatheredCap(), kStraw); };
     archer.leftArm = [] { return Sleeve(kBlue, kSkin).Add(Bow(0.3f, kAmber), kBowInHand); };
