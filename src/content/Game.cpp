@@ -1,15 +1,17 @@
 #include "content/Game.h"
 
-#include "content/models/Portraits.h"
-#include "content/scenes/FirstScene.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/LoadingScene.h"
 #include "engine/scene/Scenes.h"
 
 namespace content {
 
 void LaunchGame() {
-    RegisterPortraits();
-    engine::Scenes::Register("First", BuildFirstScene);
-    engine::Scenes::Load("First");
+    constexpr const char* kLoadingScene = "Loading";
+    constexpr const char* kGameScene = "Game";
+    engine::Scenes::Register(kLoadingScene, [] { BuildLoadingScene(kGameScene); });
+    engine::Scenes::Register(kGameScene, BuildGameScene);
+    engine::Scenes::Load(kLoadingScene);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "content/scenes/SceneParts.h"
 #include "framework/screens/TextNotiEffect.h"
+#include "framework/screens/UILoading.h"
 #include "framework/screens/UIManager.h"
 
 using namespace engine;
@@ -38,6 +39,27 @@ void AddToast(Object& canvas) {
     toast.Add<TextNotiEffect>().textNoti = AddLabel(toast, "Text", Place::Center({860, 120}), {.size = TextSize::Title});
 }
 
+// Two leaves of a gate. Each is larger than its half of the screen, so that no edge shows when they swing.
+void AddCurtain(CanvasGroup& group) {
+    constexpr float kSpare = 200;
+    const auto addLeaf = [&group](const char* name, float anchorX, float outwards) -> Object& {
+        const Place place{.anchorMin = {anchorX, 0},
+                          .anchorMax = {anchorX + 0.5f, 1},
+                          .sizeDelta = {0, 2 * kSpare}};
+        Object& leaf = AddRect(group, name, place).Owner();
+        AddPanel(leaf, "Leaf", Place::Inset({outwards < 0 ? -kSpare : 0, 0, outwards > 0 ? -kSpare : 0, 0}),
+                 UiColors::Night);
+        return leaf;
+    };
+    UILoading& curtain = group.Owner().Add<UILoading>();
+    curtain._canvasGroup = group;
+    curtain._left = addLeaf("Left", 0, -1);
+    curtain._right = addLeaf("Right", 0.5f, 1);
+    curtain._leftOffset = -Canvas::kReferenceSize.x * 0.6f;
+    curtain._rightOffset = -curtain._leftOffset;
+    AddIcon(curtain._right, "Emblem", Place::Left(Vec2(400), {-200, 0}), "emblem");
+}
+
 }  // namespace
 
 void BuildScreens(SceneParts& scene) {
@@ -46,6 +68,7 @@ void BuildScreens(SceneParts& scene) {
     scene.ui = canvas.Add<UISystems::UIManager>();
     AddGroups(*scene.ui, canvas);
     AddHiddenReadouts(*scene.ui);
+    AddCurtain(*scene.ui->LOADING);
     AddToast(canvas);
 }
 
