@@ -8,12 +8,14 @@
 #include "content/scenes/PlayerData.h"
 #include "content/scenes/Rider.h"
 #include "content/scenes/SceneParts.h"
+#include "content/scenes/Services.h"
 #include "content/scenes/SpawnIndicators.h"
 #include "content/screens/Hud.h"
 #include "content/screens/MainMenu.h"
 #include "content/screens/PauseScreen.h"
 #include "content/screens/ResultScreens.h"
 #include "content/screens/Screens.h"
+#include "content/screens/SettingsScreen.h"
 #include "engine/scene/Object.h"
 
 namespace content {
@@ -26,6 +28,7 @@ void BuildGameScene() {
     scene.managers = engine::Object::Create("Managers");
     scene.world = engine::Object::Create("World");
     BuildLevel(scene);
+    BuildServices(scene);
 
     // The field.
     BuildGround(scene);
@@ -45,6 +48,7 @@ void BuildGameScene() {
 
     // The menus.
     BuildMainMenu(scene);
+    BuildSettingsScreen(scene);
 }
 
 }  // namespace content
