@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "base/pipes/PipeLineManager.h"
 #include "combat/BaseDamageableEntity.h"
 #include "data/DataManager.h"
 #include "data/ItemIconUI.h"
@@ -30,6 +31,7 @@
 
 using namespace engine;
 using TemplateSystems::DataManager;
+using TemplateSystems::PipeLineManager;
 using UISystems::UIManager;
 
 namespace {
@@ -55,8 +57,9 @@ void PlayMusic(const std::string& name, float fade) {
 
 // Returns the tween that turns the sun.
 Tween MoveSun(Light& sun, float intensity, Vec3 angles, float duration) {
-    Tweens::Value(sun, sun.intensity, intensity, duration, [&sun](float value) { sun.intensity = value; })
-        .SetEase(Ease::InOutSine);
+    Tweens::Value(sun, sun.intensity, intensity, duration, [&sun](float value) {
+        sun.intensity = value;
+    }).SetEase(Ease::InOutSine);
     return Tweens::Rotate(sun.Owner(), angles, duration).SetEase(Ease::InOutSine);
 }
 
@@ -142,6 +145,10 @@ void GameManager::StartLevel(int levelIndex) {
 
     if (Tutorial::IsCurrent(TutorialStepID::Tutorial_Begin)) {
         for (const Ref<Object>& tree : _trees) tree->SetActive(false);
+    }
+    if (const Ref<PipeLineManager> board = PipeLineManager::Instance()) {
+        board->SetLevel(currentLevelIndex + 1);
+        board->SetupMultiGate(level.multiplicationGateDatas);
     }
     Analytics::LevelStarted(levelIndex);
 }
@@ -273,6 +280,7 @@ void GameManager::ResetGame() {
     waveSpawner->StopSpawning();
     goldCollect = 0;
     ClearAllEnemies();
+    if (const Ref<PipeLineManager> board = PipeLineManager::Instance()) board->ClearAll();
     SetUpCamera(GamePhase::EndPhase);
 }
 

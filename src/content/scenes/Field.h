@@ -22,9 +22,9 @@ inline constexpr float kCameraPitch = 56;
 inline constexpr int kBoardSize = 4;
 inline constexpr float kTileSpacing = 1;
 
-// Each stall has about 1.3 of width, and room for its price down to the yard's edge.
-inline constexpr std::array kShopSlots{Spot{-2.1f, -3.2f}, Spot{-0.7f, -3.2f}, Spot{0.7f, -3.2f}};
-inline constexpr Spot kTrash{2.1f, -3.2f};
+// Each stall has about 1.3 of width. Any nearer, and a piece just lifted from one would already aim at the board.
+inline constexpr std::array kShopSlots{Spot{-2.1f, -3.55f}, Spot{-0.7f, -3.55f}, Spot{0.7f, -3.55f}};
+inline constexpr Spot kTrash{2.1f, -3.55f};
 
 // The centre lines of the base's wall: a front and two sides that end beside the board's last row.
 inline constexpr float kWallFrontZ = 2.6f;
@@ -36,7 +36,7 @@ inline constexpr float kWallMaxHeight = 0.9f;
 
 // The paved yard that holds the board and the shop. Nothing walks on it but the rider.
 inline constexpr float kYardHalfWidth = 2.85f;
-inline constexpr float kYardMinZ = -4.3f;
+inline constexpr float kYardMinZ = -4.6f;
 inline constexpr float kYardMaxZ = 2.85f;
 
 // Zombies take no notice of a rider who stands below z = 4.

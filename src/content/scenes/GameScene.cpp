@@ -10,6 +10,7 @@
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/SpawnIndicators.h"
+#include "content/scenes/TroopLine.h"
 #include "content/screens/Hud.h"
 #include "content/screens/MainMenu.h"
 #include "content/screens/PauseScreen.h"
@@ -44,6 +45,7 @@ void BuildGameScene() {
     // What plays on the field. The indicators look for the rider when they wake.
     BuildBattle(scene);
     BuildRider(scene);
+    BuildTroopLine(scene);
     BuildSpawnIndicators(scene);
 
     // The menus.

@@ -1,5 +1,6 @@
 #include "content/tables/Heroes.h"
 
+#include "content/prefabs/Soldiers.h"
 #include "data/tables/HerosInfoConfig.h"
 
 namespace content {
@@ -13,6 +14,9 @@ engine::Shared<HerosInfoConfig> HeroTable() {
     heroes.Add({.Id = "3", .Name = "Shieldbearer", .HP = 240, .Damage = 10, .LevelUnlock = kStarter});
     heroes.Add({.Id = "4", .Name = "Scout", .HP = 70, .Damage = 10, .LevelUnlock = 1});
     heroes.Add({.Id = "5", .Name = "Lancer", .HP = 110, .Damage = 20, .LevelUnlock = 3});
+    for (const engine::Shared<HerosInfoData>& hero : heroes.Data) {
+        if (!hero->IsAvatar()) hero->Data = Soldier(hero->GetTroopType());
+    }
     return engine::Share(heroes);
 }
 
