@@ -171,10 +171,10 @@ Shape BatWing(float side) {
                                                {0.19f, -0.11f},
                                                {0.08f, -0.26f},
                                                {0, -0.1f}},
-                                              0.02f, {.turn = {90, 0, 0}, .color = kOrchid})
+                                              0.02f, {.turn = {90, 0, 0}, .color = kOrchid.Shaded(0.92f)})
                                      .Rod({0, 0, 0.08f}, {0.24f, 0, 0.22f}, 0.04f, {.color = kPlum}, 3)
                                      .Rod({0.23f, 0, 0.22f}, {0.53f, 0, -0.06f}, 0.03f, {.color = kPlum}, 3);
-        return MeshBuilder().Add(wing, {.scale = {side, 1, 1}});
+        return MeshBuilder().Add(wing, {.turn = {-145, 0, 0}, .scale = {side, 1, 1}});
     };
 }
 
@@ -343,7 +343,7 @@ Figure AddSpitterModel(Object& parent) {
 Figure AddBatModel(Object& parent) {
     Rig rig(parent, "Bat");
     Object& body = rig.Joint(rig.Model(), "Body", {0, kBatHover, 0}, BatBody, {-25, 0, 0});
-    rig.Pair(body, "Wing", {0.17f, 0.03f, -0.07f}, BatWing(1), {48, 0, 4}, BatWing(-1));
+    rig.Pair(body, "Wing", {0.17f, 0.03f, -0.07f}, BatWing(1), {25, 0, 4}, BatWing(-1));
     rig.AddShadow(0.3f);
     return rig.Finish(BatMotions, kBatHover + 0.35f, 0.35f);
 }

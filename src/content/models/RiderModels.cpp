@@ -61,7 +61,7 @@ MeshBuilder RiderArm() {
 
 MeshBuilder RiderBowArm() {
     const MeshBuilder bow =
-        Bow(0.38f, kAmber)
+        Bow(0.33f, kAmber)
             .Add(Gem(0.05f, 0.12f), {.at = {0, 0, 0.05f}, .turn = {90, 0, 0}, .color = kSky, .finish = Finish::Glow});
     return RiderArm().Add(bow, kBowInHand);
 }
