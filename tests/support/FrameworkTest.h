@@ -13,7 +13,7 @@ class FrameworkTest : public EngineTest {
 protected:
     FrameworkTest() { StartServices(); }
 
-    // Needed again only after a relaunch.
+    // Needed again after a relaunch or a change of scene.
     static void StartServices() {
         content::SceneParts scene;
         scene.managers = engine::Object::Create("Services");

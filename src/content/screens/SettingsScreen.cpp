@@ -60,6 +60,7 @@ void AddTuningPanel(UISetting& settings, const Popup& popup) {
 
     SecretClickTrigger& trigger = settings.Owner().Add<SecretClickTrigger>();
     trigger.testObject = panel.Owner();
+    popup.title->Owner().SetName("SettingsTitle");
     trigger.btnActive = popup.title->Owner().Add<Button>();
     trigger.btnActive->pressedScale = 1;
 }
