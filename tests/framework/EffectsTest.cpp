@@ -13,8 +13,8 @@ TEST_F(EffectsTest, EveryEffectTheGameAsksForShowsAndGoesBackToItsPool) {
                              "Lava Wall Hit", "Tesla Wall Hit"}) {
         SCOPED_TRACE(name);
         const Ref<ParticleSystem> system = ParticlesController::PlayParticle(name)->System();
-        Step(2);
-        EXPECT_GT(system->ParticleCount(), 0);
+        Wait(0.1f);
+        EXPECT_TRUE(system->IsAlive());
         Wait(1.2f);
         EXPECT_FALSE(system->Owner().IsActive());
         EXPECT_TRUE(ParticlesController::PlayParticle(name)->System() == system);

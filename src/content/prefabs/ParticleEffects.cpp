@@ -22,9 +22,10 @@ ParticleSettings Flash(Color color, float size, EffectShape shape = EffectShape:
             .color = color, .shape = shape};
 }
 
+// Lies flat, since the ground would cut an upright one off.
 ParticleSettings Glow(Color color, float size, float seconds) {
-    return {.burst = 1, .radius = 0, .lifetime = seconds, .speed = 0, .size = size, .endSize = 1.3f, .color = color,
-            .additive = true};
+    return {.burst = 1, .radius = 0, .lifetime = seconds, .speed = 0, .size = size, .endSize = 1.3f, .color = color.WithAlpha(0.6f),
+            .facing = ParticleFacing::Ground, .additive = true};
 }
 
 // Spreads over the ground to that diameter.
@@ -77,11 +78,14 @@ Layers WallHit(Color color) {
     return {Dust({kStone, kCream}, 4, 0.15f, 0.32f), Flash(color, 0.45f), Chips({kStone, kSlate, color}, 4, 3.5f)};
 }
 
-Corvex::Particle Effect(const std::string& name, Layers layers) {
-    const auto build = [layers](Object& root) {
+// `lift` is for an effect that is played at somebody's feet, and would be half buried there.
+Corvex::Particle Effect(const std::string& name, Layers layers, float lift = 0) {
+    const auto build = [layers, lift](Object& root) {
+        // The root's system emits nothing, and stands for those below it.
+        ParticleSystem::AddTo(root, {.duration = kInstant});
         for (ParticleSettings layer : layers) {
             layer.duration = kInstant;
-            ParticleSystem::AddTo(root.Get<ParticleSystem>() ? root.AddChild("Layer") : root, std::move(layer));
+            ParticleSystem::AddTo(root.AddChild("Layer", kUp * lift), std::move(layer));
         }
     };
     return {.particleName = name, .particlePrefab = Prefab(name, build)};
@@ -91,11 +95,11 @@ Corvex::Particle Effect(const std::string& name, Layers layers) {
 
 List<Corvex::Particle> ParticleEffects() {
     return {
-        Effect("DropSmoke", {Dust({kWhite, kCream}, 12, 0.75f, 0.75f), Shockwave(kWhite.WithAlpha(0.6f), 2.8f, 0.3f)}),
+        Effect("DropSmoke", {Dust({kWhite, kCream}, 12, 0.75f, 0.75f), Shockwave(kWhite.WithAlpha(0.6f), 2.8f, 0.3f)}, 0.35f),
         Effect("Upgrade", Upgrade(kGold, 0.45f)),
         Effect("Gun Upgrade", Upgrade(kSpark, 0.25f)),
         Effect("ExplosionFireball", {Shockwave(kFlame, 4, 0.35f), Dust({kSlate, kStone}, 10, 0.9f, 0.8f),
-                                     Fireball(16, 1.1f), Glow(kFire, 3.5f, 0.25f), Chips({kBark, kWood, kFire}, 12, 8)}),
+                                     Fireball(16, 1.1f), Glow(kFire, 3.5f, 0.25f), Chips({kBark, kWood, kFire}, 12, 8)}, 0.5f),
 
         Effect("Shotgun Hit", {Flash(kFlame, 0.7f), Sparks({kFlame, kFire}, 7, 6)}),
         Effect("Minigun Hit", {Flash(kWhite, 0.55f), Sparks({kWhite, kGold}, 5, 5)}),

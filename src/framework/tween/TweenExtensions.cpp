@@ -10,6 +10,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "framework/Bezier.h"
+#include "framework/tween/TweenCaseKinds.h"
 
 using namespace engine;
 
@@ -135,7 +136,7 @@ Handle DOBezierFollow(Object& object, Object& target, float upOffset, float righ
 }
 
 Handle DoFollow(Object& object, Object& target, float speed, float minimumDistance, Timing timing) {
-    return StartCase<TweenCaseAction>(
+    return StartCase<TweenCaseTransfomFollow>(
         timing, &object, [=, &object, goal = Ref(target)](TweenCase& follow, float, float deltaTime) {
             if (!goal) {
                 follow.Kill();
@@ -158,7 +159,7 @@ Handle DoPath(Object& object, List<Vec3> path, Timing timing) {
 
 Handle DOShake(Object& object, float magnitude, Timing timing) {
     const Vec3 start = object.Position();
-    return StartCase<TweenCaseAction>(
+    return StartCase<TweenCaseTransfomShake>(
         timing, &object,
         [=, &object](TweenCase&, float t, float) {
             object.SetPosition(start + Random::OnUnitSphere() * magnitude * t);
@@ -184,7 +185,7 @@ Handle DOLocalRotate(Object& object, Quat result, Timing timing) {
 }
 
 Handle DORotateConstant(Object& object, Vec3 degreesPerSecond, Timing timing) {
-    return StartCase<TweenCaseAction>(timing, &object, [=, &object](TweenCase&, float, float deltaTime) {
+    return StartCase<TweenCaseTransfomRotateConstant>(timing, &object, [=, &object](TweenCase&, float, float deltaTime) {
         object.Rotate(degreesPerSecond * deltaTime);
     });
 }

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
-#include "framework/tween/TweenCases.h"
+#include "framework/tween/TweenCaseKinds.h"
 
 using namespace engine;
 
@@ -27,7 +27,7 @@ Handle DOAnchoredPosition(UiRect& rect, Vec3 result, Timing timing) {
 }
 
 Handle DOAnchoredPositionWithVerticalOffset(UiRect& rect, Vec2 result, Curve verticalOffset, Timing timing) {
-    return StartCase<TweenCaseAction>(
+    return StartCase<TweenCaseRectTransformAnchoredPositionWithVerticalOffset>(
         timing, &rect,
         [=, &rect, start = rect.AnchoredPosition()](TweenCase&, float t, float) {
             rect.SetAnchoredPosition(Blend(start, result, t) + Vec2(0, verticalOffset.Evaluate(t)));
@@ -37,7 +37,7 @@ Handle DOAnchoredPositionWithVerticalOffset(UiRect& rect, Vec2 result, Curve ver
 
 Handle DOAnchoredPositionShake(UiRect& rect, float magnitude, Timing timing) {
     const Vec2 start = rect.AnchoredPosition();
-    return StartCase<TweenCaseAction>(
+    return StartCase<TweenCaseRectTransformShake>(
         timing, &rect,
         [=, &rect](TweenCase&, float t, float) {
             rect.SetAnchoredPosition(start + Vec2(Random::OnUnitSphere()) * magnitude * t);
