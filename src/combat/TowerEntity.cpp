@@ -1,6 +1,5 @@
 #include "combat/TowerEntity.h"
 
-#include "base/buildings/BuildingManager.h"
 #include "combat/HealthBarUI.h"
 #include "run/GameManager.h"
 
@@ -50,6 +49,5 @@ void TowerEntity::SwitchLight(bool on) {
 }
 
 void TowerEntity::AddSmoke() {
-    Object& smoke = Instantiate(fireSmokePrefab, {.parent = Owner(), .position = Owner().Position()});
-    if (const auto buildings = BuildingManager::Instance()) buildings->destroyEffectObjects.Add(smoke);
+    Instantiate(fireSmokePrefab, {.parent = Owner(), .position = Owner().Position()});
 }

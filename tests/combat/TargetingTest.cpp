@@ -1,0 +1,211 @@
+#include "ArenaTest.h"
+#include "combat/NearestFirst.h"
+#include "combat/PlayerHeroEntity.h"
+#include "combat/enemies/EnemyDetector.h"
+#include "combat/enemies/TargetReservationManager.h"
+
+using namespace engine;
+using enum Ostrel::TargetType;
+
+namespace {
+
+class TargetingTest : public ArenaTest {
+protected:
+    static Object& WallAt(Vec3 position) {
+        Object& wall = Tagged(Tags::Wall, position);
+        wall.SetLayer(Layers::Wall);
+        wall.Add<BoxCollider>().SetSize({4, 3, 0.4f});
+        wall.Add<TowerEntity>();
+        return wall;
+    }
+};
+
+TEST_F(TargetingTest, CandidatesAreTriedNearestFirstAndInTheirOrderOnATie) {
+    NearestFirst search(kZero);
+    int number = 0;
+    for (const float x : {3.0f, -2.0f, 5.0f, 2.0f, 1.0f, -3.0f}) {
+        Object& object = Object::Create(std::to_string(number++));
+        object.SetPosition({x, 0, 0});
+        search.Add(object);
+    }
+    std::string tried;
+    const Ref<Object> found = search.Find([&](Object& object) {
+        tried += object.Name();
+        return object.Name() == "5";
+    });
+    EXPECT_EQ(tried, "41305");
+    EXPECT_EQ(found->Name(), "5");
+}
+
+TEST_F(TargetingTest, TakesTheNearestUnlessItsOrderIsStrict) {
+    Tagged(Tags::Player, {0, 0, 3.9f});
+    const Ref soldier = Tagged(Tags::Player, {4, 0, 5});
+    const Ref tower = Tagged(Tags::Tower, {0, 0, -5});
+    const EnemyAI& free = GiveBrain(Dummy({0, 0, 5}), {Tower, Player});
+    EnemyAI& strict = GiveBrain(Dummy({1, 0, 5}), {Tower, Player});
+    strict.useStrictPriorityOrder = true;
+    Step();
+    EXPECT_EQ(free.CurrentTarget(), soldier) << "the nearer soldier is behind the battle line";
+    EXPECT_EQ(strict.CurrentTarget(), tower);
+}
+
+TEST_F(TargetingTest, WalksRoundToWhatNoWallHidesAndIgnoresWhatIsTooFar) {
+    Tagged(Tags::Base, {0, 0, 5});
+    WallAt({0, 0, 7});
+    const Ref open = Tagged(Tags::Base, {9, 0, 10});
+    const EnemyAI& walker = GiveBrain(Dummy({0, 0, 10}), {Base});
+    const EnemyAI& straggler = GiveBrain(Dummy({-15, 0, 35}), {Base});
+    Step();
+    EXPECT_EQ(walker.CurrentTarget(), open);
+    EXPECT_FALSE(straggler.CurrentTarget());
+}
+
+TEST_F(TargetingTest, BreaksThroughAWallThatHidesEverythingWhileAFlyerPassesOver) {
+    const TowerEntity& base = Structure(Tags::Base, kZero);
+    const Ref wall = WallAt({0, 0, 5});
+    const EnemyAI& walker = GiveBrain(Dummy({0, 0, 10}, {.hp = 1, .damage = {50, 50}, .attackCooldown = 1}), {Base});
+    auto& bat = Dummy({0, 0, 11});
+    const EnemyAI& flyer = GiveBrain(bat, {Base}, EnemyMoveType::Flying);
+    Step();
+    EXPECT_EQ(walker.CurrentTarget(), wall);
+    EXPECT_TRUE(flyer.CurrentTarget()->HasTag(Tags::Base));
+    Wait(1);
+    EXPECT_NEAR(bat.Owner().Position().z, 6, 0.2f);
+
+    Hit(bat, 100);
+    EXPECT_TRUE(WaitUntil([&] { return !wall; }));
+    EXPECT_TRUE(WaitUntil([&] { return base.CurrentHealth() == 50; }));
+}
+
+TEST_F(TargetingTest, FallsBackOnTheFirstTowerWhateverStandsBetween) {
+    const Ref tower = Tagged(Tags::Tower, kZero);
+    WallAt({0, 0, 5});
+    const EnemyAI& brain = GiveBrain(Dummy({0, 0, 10}), {Base});
+    Step();
+    EXPECT_EQ(brain.CurrentTarget(), tower);
+}
+
+TEST_F(TargetingTest, BlowsHurtEveryKindOfTargetButTheAvatar) {
+    const TowerEntity& tower = Structure(Tags::Tower, {-10, 0, 5});
+    const TowerEntity& house = Structure(Tags::HouseResource, {-5, 0, 5});
+    const TowerEntity& base = Structure(Tags::Base, {0, 0, 5});
+    auto& soldier = Dummy({5, 0, 5});
+    soldier.Owner().SetTag(Tags::Player);
+    const auto& avatar = Tagged(Tags::Player, {10, 0, 5}).Add<PlayerHeroEntity>();
+    for (float x = -10; x <= 10; x += 5) GiveBrain(Dummy({x, 0, 6}), {Player, Tower, HouseResource, Base});
+
+    Wait(0.8f);
+    EXPECT_EQ(tower.CurrentHealth(), 90);
+    EXPECT_EQ(house.CurrentHealth(), 90);
+    EXPECT_EQ(base.CurrentHealth(), 90);
+    EXPECT_EQ(soldier.CurrentHealth(), 90);
+    EXPECT_EQ(avatar.CurrentHealth(), 100);
+}
+
+TEST_F(TargetingTest, AHeldTargetIsFreedByItsHoldersDeathOrRemoval) {
+    const Ref near = Tagged(Tags::Base, kZero);
+    const Ref far = Tagged(Tags::Base, {15, 0, 0});
+    for (const bool dies : {true, false}) {
+        auto& holder = Dummy({0, 0, 1});
+        GiveBrain(holder, {Base});
+        EnemyAI& second = GiveBrain(Dummy({0, 0, 4}), {Base});
+        second.Owner().Get<NavAgent>()->speed = 0;
+        Step();
+        EXPECT_EQ(second.CurrentTarget(), far);
+
+        dies ? Hit(holder, 100) : holder.Owner().SetActive(false);
+        Wait(0.65f);
+        EXPECT_EQ(second.CurrentTarget(), near);
+    }
+}
+
+TEST_F(TargetingTest, APauseFreezesAZombieAndItWalksOnAtItsOldSpeed) {
+    Tagged(Tags::Base, kZero);
+    Object& zombie = GiveBrain(Dummy({0, 0, 15}), {Base}).Owner();
+    Wait(1);
+    const Vec3 velocity = zombie.Get<NavAgent>()->Velocity();
+    const Vec3 position = zombie.Position();
+    ASSERT_LT(velocity.z, -3);
+
+    game->PauseGame();
+    Wait(1);
+    game->PauseGame();
+    EXPECT_EQ(zombie.Position(), position);
+    game->ResumeGame();
+    EXPECT_EQ(zombie.Get<NavAgent>()->Velocity(), velocity);
+}
+
+TEST_F(TargetingTest, AClaimBlocksOnlyFromCloseByAndLapsesAfterThreeSeconds) {
+    TargetReservationManager& claims = *TargetReservationManager::Instance();
+    Object& target = Object::Create("Target");
+    Object& first = Tagged(Tags::Enemy, {0, 0, 10});
+    Object& second = Tagged(Tags::Enemy, {0, 0, 2});
+    Step();
+
+    EXPECT_TRUE(claims.TryReserveTarget(first, target));
+    EXPECT_TRUE(claims.TryReserveTarget(second, target));
+    EXPECT_FALSE(claims.TryReserveTarget(first, target));
+    EXPECT_FALSE(claims.IsTargetReserved(target, second));
+    claims.RemoveAttackerReservation(first);
+    EXPECT_EQ(claims.GetReservedTargets(), (List<Ref<Object>>{target}));
+
+    Wait(2);
+    EXPECT_TRUE(claims.TryReserveTarget(second, target));
+    EXPECT_EQ(log.Count("reserved Target"), 2);
+    Wait(3);
+    EXPECT_TRUE(claims.IsTargetReserved(target));
+    Step();
+    EXPECT_FALSE(claims.IsTargetReserved(target));
+
+    claims.TryReserveTarget(second, target);
+    second.Destroy();
+    Step();
+    EXPECT_TRUE(claims.TryReserveTarget(first, target));
+}
+
+class DetectorTest : public ArenaTest {
+protected:
+    using Enemies = Corvex::Combat::EnemyDetector::Enemies;
+
+    struct Watcher : Component, Corvex::Combat::IEnemyDetector {
+        void OnCloseEnemyChanged(Ref<BaseEnemyBehavior> enemy) override { reports.push_back(enemy.Pointer()); }
+        std::vector<const BaseEnemyBehavior*> reports;
+    };
+
+    DetectorTest() {
+        post.Add<SphereCollider>().SetTrigger();
+        detector.Initialise(watcher);
+        detector.SetRadius(5);
+    }
+
+    Object& post = Object::Create("Post");
+    Watcher& watcher = post.Add<Watcher>();
+    Corvex::Combat::EnemyDetector& detector = post.Add<Corvex::Combat::EnemyDetector>();
+};
+
+TEST_F(DetectorTest, ReportsEachChangeOfTheClosestOnce) {
+    auto& near = Dummy({2, 0, 0});
+    auto& far = Dummy({4, 0, 0});
+    Wait(1.1f);
+    near.Owner().SetPosition({9, 0, 0});
+    Wait(0.1f);
+    Hit(far, 100);
+    EXPECT_EQ(detector.GetRandomTargets(3), Enemies{far}) << "the dead stay listed until the next tick";
+    EXPECT_TRUE(detector.GetRandomTargets(0).empty());
+    Wait(3);
+    EXPECT_EQ(watcher.reports, (std::vector<const BaseEnemyBehavior*>{&near, &far, nullptr}));
+}
+
+TEST_F(DetectorTest, TakesEnemiesUpToItsRadiusAndTheLaterOnATie) {
+    auto& first = Dummy({5, 0, 0});
+    auto& second = Dummy({-5, 0, 0});
+    for (auto* enemy : {&first, &second, &first, &Dummy({5.01f, 0, 0})}) detector.TryAddClosestEnemy(enemy);
+    EXPECT_EQ(detector.DetectedEnemies(), (Enemies{first, second}));
+
+    detector.Reload();
+    detector.TryAddClosestEnemy(second);
+    detector.ClearZombiesList();
+    EXPECT_EQ(watcher.reports, (std::vector<const BaseEnemyBehavior*>{&first, &second, &second, nullptr}));
+}
+
+}  // namespace
