@@ -125,6 +125,8 @@ public:
 
     // Lookups (DataManagerLookups.cpp). A row that is not there is null.
     engine::Shared<HerosInfoData> GetInfoDataHero(const std::string& idHero) const;
+    // The card's hero; null also when its id and its troop type disagree.
+    engine::Shared<HerosInfoData> GetInfoDataHero(const HeroCardData& card) const;
     engine::Shared<EquipmentInfData> GetEquipmentInfo(const std::string& id) const;
     engine::Shared<RankUpBonusInfoData> GetRankUpBonusInfoData(TypeRarity type) const;
     engine::Shared<WallUpgradeInfoData> GetWallUpgradeInfo(int level) const;
@@ -162,7 +164,9 @@ public:
     int GetNextWallHP() const;
     int GetWallHPIncrease() const;
     static bool CanAfford(int price);
+    // Whether some hero, or the one with these talents, can afford a level of attack or health.
     bool CanUpgradeTalent() const;
+    bool CanUpgradeTalent(const TalentData& talents) const;
     bool CanUpgradeWall() const;
 
     // Collections (DataManagerCollections.cpp). Every change is saved at once.

@@ -130,10 +130,11 @@ bool DataManager::CanAfford(int price) {
 }
 
 bool DataManager::CanUpgradeTalent() const {
-    return std::ranges::any_of(heroEquipmentData, [this](const auto& entry) {
-        const TalentData& talents = entry.second->Talents;
-        return CanAfford(GetTalentPrice(talents.LevelAttack + 1)) || CanAfford(GetTalentPrice(talents.LevelHP + 1));
-    });
+    return std::ranges::any_of(heroEquipmentData, [this](const auto& entry) { return CanUpgradeTalent(entry.second->Talents); });
+}
+
+bool DataManager::CanUpgradeTalent(const TalentData& talents) const {
+    return CanAfford(GetTalentPrice(talents.LevelAttack + 1)) || CanAfford(GetTalentPrice(talents.LevelHP + 1));
 }
 
 bool DataManager::CanUpgradeWall() const {

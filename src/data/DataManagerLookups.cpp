@@ -10,6 +10,11 @@ Shared<HerosInfoData> DataManager::GetInfoDataHero(const std::string& idHero) co
     return herosInfoData->Find(&HerosInfoData::Id, idHero);
 }
 
+Shared<HerosInfoData> DataManager::GetInfoDataHero(const HeroCardData& card) const {
+    const auto hero = GetInfoDataHero(ToText(static_cast<int>(card.HeroType)));
+    return hero && !hero->IsAvatar() && hero->CardId() == card.Id ? hero : nullptr;
+}
+
 Shared<EquipmentInfData> DataManager::GetEquipmentInfo(const std::string& id) const {
     return equipmentInfoData->Find(&EquipmentInfData::ID, id);
 }
