@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
+#include "framework/widgets/UINoticeManager.h"
 
 using namespace engine;
 
@@ -156,6 +157,9 @@ void DataManager::SaveGameplayData() {
     Store::Save();
 }
 
-void DataManager::UpdateNoticeEquipment() {}
+void DataManager::UpdateNoticeEquipment() {
+    const NoticeStatus status = CanMergeItems() ? NoticeStatus::Red : NoticeStatus::None;
+    UINoticeManager<std::string>::Instance()->UpdateInfo(EnumName(NoticeKey::Equipment), status);
+}
 
 }  // namespace TemplateSystems

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/store/Store.h"
+#include "framework/screens/UIManager.h"
 #include "run/waves/WaveCoinRewardManager.h"
 
 using namespace engine;
@@ -26,6 +27,7 @@ int DataManager::GetCoins() {
 void DataManager::AddCoins(int amount) {
     *COINS = SaturatingAdd(*COINS, amount);
     PlayerPrefsManager::SaveCoins(*COINS);
+    if (const auto ui = UISystems::UIManager::instance()) ui->UpdateCoins();
 }
 
 int DataManager::GetLevel() {

@@ -11,6 +11,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/screens/UIManager.h"
 #include "framework/widgets/UIItemList.h"
+#include "meta/ProgressUIManager.h"
 #include "meta/TabMenu.h"
 #include "run/GameManager.h"
 #include "run/tutorial/Tutorial.h"
@@ -120,10 +121,10 @@ void MenuLevel::ChangePreLevelBtnState() {
     if (previousLevelButton) previousLevelButton->Owner().SetActive(levelIndex > 0);
 }
 
-void MenuLevel::SetLevelBackGround() {
-}
+void MenuLevel::SetLevelBackGround() {}
 
-void MenuLevel::LoadProgressReward(int) {
+void MenuLevel::LoadProgressReward(int chapter) {
+    if (progressUIManager) progressUIManager->ViewProgressRewardForLevel(chapter);
 }
 
 void MenuLevel::OnCheckShowTutorialMenu() {

@@ -10,6 +10,7 @@
 #include "engine/ui/UiTweens.h"
 #include "framework/screens/TextNotiEffect.h"
 #include "framework/sound/Audio_Manager.h"
+#include "meta/equipment/Hero3dUI.h"
 #include "run/tutorial/Tutorial.h"
 
 using namespace engine;
@@ -29,9 +30,15 @@ void ShowTab(const TabMenu::TabButton& tab, bool open) {
 
 void AdvanceTutorial(TabMenu::Menu opened) {
     switch (opened) {
-        case TabMenu::Menu::Card_Menu: Tutorial::CompleteIfCurrent(TutorialStepID::Card_Menu); break;
-        case TabMenu::Menu::Equipment_Menu: Tutorial::CompleteIfCurrent(TutorialStepID::Equipment_Menu); break;
-        case TabMenu::Menu::Talent_Menu: Tutorial::CompleteIfCurrent(TutorialStepID::Talent_Menu); break;
+        case TabMenu::Menu::Card_Menu:
+            Tutorial::CompleteIfCurrent(TutorialStepID::Card_Menu);
+            break;
+        case TabMenu::Menu::Equipment_Menu:
+            Tutorial::CompleteIfCurrent(TutorialStepID::Equipment_Menu);
+            break;
+        case TabMenu::Menu::Talent_Menu:
+            Tutorial::CompleteIfCurrent(TutorialStepID::Talent_Menu);
+            break;
         case TabMenu::Menu::Main_Menu:
             if (Tutorial::IsCurrent(TutorialStepID::Upgrade_Card)) Tutorial::Start(TutorialStepID::Back_to_fight);
             break;
@@ -68,6 +75,8 @@ void TabMenu::SelectTab(int index) {
     }
     AdvanceTutorial(menuCur);
     Audio_Manager::instance()->play("Popup");
+    // The page that is open already would not bring its hero back.
+    if (const auto preview = Hero3dUI::Instance(); preview && !tabs[index].tabContent->IsActive()) preview->HideHero();
     ShowOnly(index);
 
     Tweens::Kill(content->Owner());

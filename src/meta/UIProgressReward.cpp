@@ -2,7 +2,6 @@
 
 #include "data/DataManager.h"
 #include "data/tables/ProgressRewardConfig.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/store/Store.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Button.h"
@@ -108,7 +107,7 @@ void UIProgressReward::SetChestState(MilestoneChest& chest, ChestState state) {
     if (chest.chestSprites.HasIndex(sprite)) chest.icon->sprite = chest.chestSprites[sprite];
 
     const bool beckons = state == ChestState::Available;
-    if (chest.particleSystem) chest.particleSystem->Owner().SetActive(beckons);
+    if (chest.readyEffect) chest.readyEffect->SetActive(beckons);
     Object& icon = chest.icon->Owner();
     Tweens::Kill(icon);
     icon.SetLocalRotation(kNoRotation);
@@ -136,7 +135,8 @@ void UIProgressReward::OnChestClicked(int index) {
 
 void UIProgressReward::ShowRewardPopup() {
     selectedLevelIndex = currentLevelIndex;
-    selectedRewards = progressRewardConfig->GetRewardsAtProgress(currentLevelIndex, GradeOfChest(selectedMilestoneIndex));
+    selectedRewards =
+        progressRewardConfig->GetRewardsAtProgress(currentLevelIndex, GradeOfChest(selectedMilestoneIndex));
     menuLevel->ShowReward(selectedRewards);
     menuLevel->OnRewardClosed = [self = Ref(this)] { self->OnCollectReward(); };
 }

@@ -12,7 +12,6 @@ namespace engine {
 class Button;
 class Image;
 class Label;
-class ParticleSystem;
 class Slider;
 class UiRect;
 struct Sprite;
@@ -37,7 +36,8 @@ public:
         engine::Ref<engine::UiRect> rectTransform;
         engine::Ref<engine::Button> chestButton;
         engine::Ref<engine::Image> icon;
-        engine::Ref<engine::ParticleSystem> particleSystem;
+        // Switched on while the chest waits to be opened.
+        engine::Ref<engine::Object> readyEffect;
         // By state.
         engine::List<engine::Shared<engine::Sprite>> chestSprites;
         ChestState state = ChestState::Locked;

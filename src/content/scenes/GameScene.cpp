@@ -17,6 +17,7 @@
 #include "content/screens/ResultScreens.h"
 #include "content/screens/Screens.h"
 #include "content/screens/SettingsScreen.h"
+#include "content/screens/menu/MenuPages.h"
 #include "engine/scene/Object.h"
 
 namespace content {
@@ -50,6 +51,7 @@ void BuildGameScene() {
 
     // The menus.
     BuildMainMenu(scene);
+    BuildMenuPages(scene);
     BuildSettingsScreen(scene);
 }
 

@@ -1,6 +1,7 @@
 #include "content/screens/IconLists.h"
 
 #include "content/kit/Kit.h"
+#include "engine/render/Sprite.h"
 #include "framework/widgets/UIItemList.h"
 #include "framework/widgets/UIStarCtr.h"
 #include "run/hud/ListViewManager.h"
@@ -20,6 +21,7 @@ Prefab RewardTile(float size) {
         item._bg = card.frame;
         item._icon = card.icon;
         item._valueThreshold = 0;
+        item._defaultSprite = Sprites::Get("icons/card_unknown");
         item._txtQuantity = AddLabel(root, "Quantity", Place::BottomBand(size * 0.3f, 4, 12),
                                      {.size = size * 0.27f, .align = Align::End});
     });
@@ -30,7 +32,8 @@ UIStarCtr& AddStars(Object& tile, float starSize) {
     Object& row = AddRow(tile, "Stars", foot, {.spacing = -starSize / 3}).Owner();
     UIStarCtr& stars = tile.Add<UIStarCtr>();
     stars.groupStar = row;
-    for (int i = 0; i < kStarsInRow; ++i) stars.starImages.Add(AddIcon(row, "Star", Place::Sized(Vec2(starSize)), "star"));
+    for (int i = 0; i < kStarsInRow; ++i)
+        stars.starImages.Add(AddIcon(row, "Star", Place::Sized(Vec2(starSize)), "star"));
     stars.evoStarImage = AddIcon(tile, "EvolvedStar", foot, "star_evolved");
     return stars;
 }

@@ -27,8 +27,8 @@ struct TabLook {
 };
 
 constexpr std::array kTabs{
-    TabLook{"Cards", "Cards", "tab_cards"},   TabLook{"Equipment", "Gear", "tab_equipment"},
-    TabLook{"Main", "Battle", "tab_battle"},  TabLook{"Talents", "Talents", "tab_talents"},
+    TabLook{"Cards", "Cards", "tab_cards"},  TabLook{"Equipment", "Gear", "tab_equipment"},
+    TabLook{"Main", "Battle", "tab_battle"}, TabLook{"Talents", "Talents", "tab_talents"},
     TabLook{"Soon", "Soon", "tab_soon"},
 };
 
@@ -36,7 +36,8 @@ TabMenu& AddTabs(MenuLevel& menu) {
     TabMenu& tabMenu = menu.Owner().Add<TabMenu>();
     tabMenu.content = AddRect(menu, "Pages", Place::Inset({.top = kTopBarHeight, .bottom = kTabBarHeight}));
     // It reaches down past the safe area.
-    AddImage(menu, "TabBarBack", Place::BottomBand(2 * kTabBarHeight, -kTabBarHeight - 30), {.color = UiColors::Midnight});
+    AddImage(menu, "TabBarBack", Place::BottomBand(2 * kTabBarHeight, -kTabBarHeight - 30),
+             {.color = UiColors::Midnight});
     HorizontalLayout& bar = AddRow(menu, "TabBar", Place::BottomBand(kTabBarHeight), {.spacing = 0, .fill = true});
 
     for (const TabLook& look : kTabs) {
@@ -71,8 +72,10 @@ void AddTopBar(UISystems::UIManager& ui, MenuLevel& menu) {
 void FillMainPage(SceneParts& scene, MenuLevel& menu) {
     Object& page = *scene.mainPage;
     menu.textLevel = AddRibbon(page, "Chapter", Place::Top({680, 150}, {0, 20}), "").title;
-    menu.previousLevelButton = AddRoundButton(page, "PreviousChapter", Place::TopLeft({130, 130}, {44, 26}), {.icon = "arrow_left"}).button;
-    menu.nextLevelButton = AddRoundButton(page, "NextChapter", Place::TopRight({130, 130}, {44, 26}), {.icon = "arrow_right"}).button;
+    menu.previousLevelButton =
+        AddRoundButton(page, "PreviousChapter", Place::TopLeft({130, 130}, {44, 26}), {.icon = "arrow_left"}).button;
+    menu.nextLevelButton =
+        AddRoundButton(page, "NextChapter", Place::TopRight({130, 130}, {44, 26}), {.icon = "arrow_right"}).button;
 
     scene.wallCardArea = AddRect(page, "WallCardArea", Place::Bottom({960, 190}, {0, 530})).Owner();
     scene.chestArea = AddRect(page, "ChestArea", Place::Bottom({960, 270}, {0, 240})).Owner();
@@ -89,12 +92,24 @@ void LockCardsUntilPlayed(MenuLevel& menu) {
 }
 
 void AddRewardPopup(MenuLevel& menu) {
-    const Popup popup = AddPopup(menu, "RewardPopup",
-                                 {.title = "Rewards", .size = {940, 640}, .ribbonColor = UiColors::Yellow, .closeName = ""});
+    const Popup popup =
+        AddPopup(menu, "RewardPopup",
+                 {.title = "Rewards", .size = {940, 640}, .ribbonColor = UiColors::Yellow, .closeName = ""});
     menu.rewardPopup = popup.group.Owner();
     menu.canvasGroup = popup.group;
-    menu.itemRewards = AddRewardList(AddWell(popup.body, "RewardWell", Place::TopBand(270, 10)), "Rewards", Place::Fill());
-    menu.closeRewardButton = AddButton(popup.body, "CloseReward", Place::Bottom({440, 150}), {.text = "Collect"}).button;
+    menu.itemRewards =
+        AddRewardList(AddWell(popup.body, "RewardWell", Place::TopBand(270, 10)), "Rewards", Place::Fill());
+    menu.closeRewardButton =
+        AddButton(popup.body, "CloseReward", Place::Bottom({440, 150}), {.text = "Collect"}).button;
+}
+
+// It covers both bars, and leaves the page between them to the card that is being placed.
+void AddLock(MenuLevel& menu) {
+    menu.panelLockMenu = AddRect(menu, "MenuLock").Owner();
+    const ImageOptions cover{.color = Colors::Clear, .blocksTouches = true};
+    AddImage(menu.panelLockMenu, "TopBarCover", Place::TopBand(kTopBarHeight), cover);
+    AddImage(menu.panelLockMenu, "TabBarCover", Place::BottomBand(kTabBarHeight), cover);
+    menu.panelLockMenu->SetActive(false);
 }
 
 }  // namespace
@@ -114,8 +129,7 @@ void BuildMainMenu(SceneParts& scene) {
     FillMainPage(scene, menu);
     LockCardsUntilPlayed(menu);
     AddRewardPopup(menu);
-    menu.panelLockMenu = AddDimmer(menu, Colors::Clear).Owner();
-    menu.panelLockMenu->SetActive(false);
+    AddLock(menu);
 }
 
 }  // namespace content

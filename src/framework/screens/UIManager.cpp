@@ -18,6 +18,7 @@
 #include "framework/sound/Audio_Manager.h"
 #include "framework/widgets/UINoticeManager.h"
 #include "meta/MenuLevel.h"
+#include "meta/UIRewardHero.h"
 #include "run/hud/UIGameCtr.h"
 #include "run/hud/UILevelComplete.h"
 #include "run/hud/UIMenuPause.h"
@@ -64,6 +65,7 @@ void UIManager::FindControllers() {
     FindOn(GAME, UIGameplayCtr);
     FindOn(LEVELCOMPLETE, UILevelWin);
     FindOn(GAMEOVER, UILevelLose);
+    FindOn(REWARDITEM, uIRewardHero);
     FindOn(LOADING, UILoading);
 }
 
@@ -151,8 +153,9 @@ void UIManager::SetGameover() {
     Play("Game_Over");
 }
 
-void UIManager::SetRewardHero(const std::string& /*id*/) {
+void UIManager::SetRewardHero(const std::string& id) {
     ShowOnly(GameState::REWARDITEM, REWARDITEM);
+    if (uIRewardHero) uIRewardHero->ShowRewardHeroById(id);
 }
 
 void UIManager::SetSettings() {
@@ -220,6 +223,10 @@ void UIManager::RetryButtonCallback() {
 void UIManager::CloseMenu(bool /*isLd*/) {
     SetGame();
     onRetryButtonPressed.Raise();
+}
+
+void UIManager::AddCoins(int amount) {
+    DataManager::AddCoins(amount);
 }
 
 void UIManager::UpdateCoins() {

@@ -142,6 +142,8 @@ public:
     void RetryButtonCallback();
     void CloseMenu(bool isLd);
 
+    // Adds to the saved coins; a negative amount spends them.
+    static void AddCoins(int amount);
     void UpdateCoins();
     void UpdateProgressBar(float value);
     // Publishes the talents' notice badge.
