@@ -38,8 +38,10 @@ protected:
 
     void Steer(Vec3 stick, float seconds) {
         InputSignals::Instance()->onInputTaken.Raise();
-        InputSignals::Instance()->onJoystickDragged.Raise({stick});
-        Wait(seconds);
+        for (int frame = RoundToInt(seconds / kFrame); frame > 0; --frame) {
+            InputSignals::Instance()->onJoystickDragged.Raise({stick});
+            Step();
+        }
         InputSignals::Instance()->onInputReleased.Raise();
         Step(2);
     }
