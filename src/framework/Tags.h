@@ -12,5 +12,8 @@ inline constexpr char Tower[] = "Tower";
 inline constexpr char Base[] = "Base";
 inline constexpr char Wall[] = "Wall";
 inline constexpr char HouseResource[] = "HouseResource";
+// What the rider uses by riding up to it, besides a tower.
+inline constexpr char SlotBuilder[] = "SlotBuilder";
+inline constexpr char Tree[] = "Tree";
 
 }  // namespace Tags

@@ -31,6 +31,9 @@ public:
     engine::Ref<engine::Collider> Collider;
     // Optional, and shown together with the progress.
     engine::Ref<engine::Object> buildingSite;
+    // Optional parts of the marker: what it shows on bare ground, and what it shows by a building.
+    engine::Ref<engine::Object> emptyMarker;
+    engine::Ref<engine::Object> upgradeMarker;
 
     BuildingType SlotType() const { return slotBuildingType; }
     int LevelUnlockCondition() const { return levelUnlockCondition; }
@@ -59,6 +62,7 @@ private:
     engine::Routine Work(engine::Callback onComplete);
     void ShowWork(bool shown);
     void EndWork();
+    void DressMarker();
 
     engine::Ref<engine::Object> buildingObj;
     engine::Ref<BaseBuildingBehaviour> buildingBehaviour;

@@ -31,8 +31,6 @@ public:
     void ToggleAimRing(bool isActive);
 
 protected:
-    static constexpr float kProjectileSpeed = 10;
-
     bool IsReady() const;
     void StartCooldown() { attackCooldown = currentAttackSpeed; }
     // 1 + `factor` for the building that the skill is meant for, and 1 for any other.

@@ -1,0 +1,70 @@
+#include "base/UpgradeWall.h"
+
+#include "base/UpgradeWallCardUI.h"
+#include "base/WallLevelController.h"
+#include "data/DataManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Label.h"
+#include "run/GameManager.h"
+
+using namespace engine;
+using TemplateSystems::DataManager;
+
+namespace {
+
+bool AreManagersReady() {
+    return GameManager::Instance() && DataManager::Instance();
+}
+
+void ShowWallOnField() {
+    if (const auto display = GameManager::Instance()->WallLevelDisplay()) display->ShowCurrentWallLevel();
+}
+
+}  // namespace
+
+void UpgradeWall::OnEnable() {
+    waiting = StartRoutine(SetUpWhenManagersReady());
+}
+
+void UpgradeWall::OnDisable() {
+    waiting.Stop();
+    isSetupCalled = false;
+}
+
+Routine UpgradeWall::SetUpWhenManagersReady() {
+    co_await Until(&AreManagersReady);
+    Setup();
+}
+
+void UpgradeWall::Setup() {
+    if (isSetupCalled) return;
+    if (!AreManagersReady()) {
+        LOG_WARNING("UpgradeWall: Managers not ready, skipping setup");
+        return;
+    }
+    UpdateCoinDisplay();
+    wallCard->Setup([this] { OnWallUpgraded(); });
+    ShowWallOnField();
+    isSetupCalled = true;
+}
+
+void UpgradeWall::RefreshUI() {
+    isSetupCalled = false;
+    Setup();
+}
+
+void UpgradeWall::UpdateCoinDisplay() {
+    if (coinText) coinText->SetText(ToText(*DataManager::COINS));
+}
+
+void UpgradeWall::OnWallUpgraded() {
+    UpdateCoinDisplay();
+    if (upgradeEffect) upgradeEffect->Play();
+    ShowWallOnField();
+}
+
+bool UpgradeWall::CanUpgradeWall() const {
+    return DataManager::Instance()->CanUpgradeWall();
+}
