@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
