@@ -25,10 +25,10 @@ struct View {
 
 constexpr float kFieldOfView = 30;
 // The yard's near edge sits just above the HUD's buttons.
-constexpr View kBuildView{"BuildCamera", {0, 0.1f}, field::kCameraPitch, 28.5f};
-// From the board up to where the zombies appear.
-constexpr View kBattleView{"BattleCamera", {0, 3.9f}, field::kCameraPitch, 35};
-constexpr View kMenuView{"MenuCamera", {0, 2.5f}, 42, 36};
+constexpr View kBuildView{"BuildCamera", {0, 0.35f}, field::kCameraPitch, 32};
+// From the shop, just above the conveyor, up to where the zombies appear.
+constexpr View kBattleView{"BattleCamera", {0, 3.1f}, field::kCameraPitch, 38};
+constexpr View kMenuView{"MenuCamera", {0, -1.6f}, 44, 42};
 
 // Nothing comes near the camera, and a far near plane keeps the layers of the ground apart.
 constexpr float kNearClip = 4;

@@ -54,17 +54,17 @@ inline constexpr float kGroundRadius = 45;
 inline constexpr std::array kZoneRadii{6.6f, 8.0f, 9.6f, 11.5f};
 
 // Building slots. A building covers about 1.8 each way, the castle 2.4.
-inline constexpr Spot kCastleSlot{-4.7f, 0.4f};
+inline constexpr Spot kCastleSlot{-4.1f, 0.5f};
 // Zone level 1.
-inline constexpr Spot kFirstHouseSlot{-4.4f, -2.8f};
-inline constexpr Spot kRightTowerSlot{3.9f, 3.8f};
-inline constexpr Spot kLeftTowerSlot{-3.9f, 3.8f};
-inline constexpr Spot kFirstBarracksSlot{4.5f, 0.6f};
+inline constexpr Spot kFirstHouseSlot{-3.9f, -2.6f};
+inline constexpr Spot kRightTowerSlot{3.7f, 3.9f};
+inline constexpr Spot kLeftTowerSlot{-3.7f, 3.9f};
+inline constexpr Spot kFirstBarracksSlot{3.9f, 0.5f};
 // Zone level 2.
-inline constexpr Spot kSecondHouseSlot{4.4f, -2.8f};
+inline constexpr Spot kSecondHouseSlot{3.9f, -2.6f};
 inline constexpr Spot kFrontWallSlot{0, 8.2f};
-inline constexpr Spot kFarRightTowerSlot{5.0f, 6.8f};
-inline constexpr Spot kFarLeftTowerSlot{-5.0f, 6.8f};
+inline constexpr Spot kFarRightTowerSlot{4.4f, 7.0f};
+inline constexpr Spot kFarLeftTowerSlot{-4.4f, 7.0f};
 // Zone level 3.
 inline constexpr Spot kSecondBarracksSlot{-7.2f, 3.6f};
 inline constexpr Spot kRightWallSlot{7.6f, 2.4f};

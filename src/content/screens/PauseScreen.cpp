@@ -16,10 +16,14 @@ void BuildPauseScreen(SceneParts& scene) {
     const Popup popup = AddPopup(screen, "PausePopup", {.title = "Paused", .size = {900, 820}, .closeName = ""});
 
     AddLabel(popup.body, "Heading", Place::TopBand(60), {.text = "Your skills", .color = UiColors::SoftInk});
-    Image& well = AddWell(popup.body, "SkillWell", Place::TopBand(360, 76));
+    Image& well = AddWell(popup.body, "SkillWell", Place::TopBand(400, 70));
     screen.listViewSkills = AddSkillList(well, "Skills", Place::Fill(30), 126, 5);
+    AddLabel(
+        well, "Hint", Place::BottomBand(44, 14, 30),
+        {.text = "Throw cards in the bin to earn new skills", .size = TextSize::Small, .color = UiColors::SoftInk});
 
-    AddButton(popup.body, "Home", Place::BottomLeft({340, 150}), {.text = "Home", .color = UiColors::Red, .icon = "home"})
+    AddButton(popup.body, "Home", Place::BottomLeft({340, 150}),
+              {.text = "Home", .color = UiColors::Red, .icon = "home"})
         .button.onClick.Add(&screen, &UIMenuPause::OnHomeClick);
     AddButton(popup.body, "Resume", Place::BottomRight({430, 150}), {.text = "Resume", .icon = "play"})
         .button.onClick.Add(scene.ui.Pointer(), &UISystems::UIManager::SetResume);
