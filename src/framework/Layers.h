@@ -27,5 +27,7 @@ inline constexpr engine::Layer Tile = 14;
 inline constexpr engine::Layer Gate = 15;
 // Models that only a menu's own camera sees.
 inline constexpr engine::Layer Preview = 16;
+// The places that a hero card can be dropped on.
+inline constexpr engine::Layer Slot = 17;
 
 }  // namespace Layers

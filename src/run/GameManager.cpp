@@ -5,6 +5,7 @@
 
 #include "base/pipes/PipeLineManager.h"
 #include "combat/BaseDamageableEntity.h"
+#include "combat/skills/SkillManager.h"
 #include "data/DataManager.h"
 #include "data/ItemIconUI.h"
 #include "data/tables/GameConfig.h"
@@ -30,6 +31,7 @@
 #include "run/waves/WaveSpawner.h"
 
 using namespace engine;
+using Corvex::SkillManager;
 using TemplateSystems::DataManager;
 using TemplateSystems::PipeLineManager;
 using UISystems::UIManager;
@@ -80,6 +82,7 @@ void GameManager::Start() {
     ListenToScreens();
 
     uIGameplayCtr = UIManager::instance()->UIGameplayCtr;
+    SkillManager::Instance()->Initialize();
     uIGameplayCtr->FightButton()->onClick.Add(this, &GameManager::OnFightButtonClicked);
 
     InitialiseControllers();
@@ -126,8 +129,10 @@ int GameManager::TableIndexOf(int levelIndex) const {
 void GameManager::StartLevel(int levelIndex) {
     ResetStats();
     DataManager::Instance()->IncrementGameplaySessions();
+    SkillManager::Instance()->Reload();
     uIGameplayCtr->ShowPauseButton();
     uIGameplayCtr->UpdateSkillUIGame();
+    Tutorial::UnlockBinAfterInterruption();
     Tutorial::Start(TutorialStepID::Tutorial_Begin);
 
     const int tableIndex = TableIndexOf(levelIndex);
@@ -286,6 +291,12 @@ void GameManager::ResetGame() {
 
 void GameManager::InitUIPause() {
     List<ItemIconUI> skills;
+    if (const Ref<SkillManager> skillManager = SkillManager::Instance()) {
+        for (const auto& learned : skillManager->GetListSkillWithType(Corvex::AbilityType::Passive)) {
+            const Corvex::SkillData& skill = *learned->skillData;
+            skills.Add({.Id = skill.Id, .IdIcon = skill.IconOrId(), .Count = learned->level});
+        }
+    }
     UIManager::instance()->UIPauseCtr->ShowUI({}, skills);
 }
 

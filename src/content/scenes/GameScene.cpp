@@ -10,13 +10,16 @@
 #include "content/scenes/SceneParts.h"
 #include "content/scenes/Services.h"
 #include "content/scenes/SpawnIndicators.h"
+#include "content/scenes/TimedRun.h"
 #include "content/scenes/TroopLine.h"
+#include "content/screens/Conveyor.h"
 #include "content/screens/Hud.h"
 #include "content/screens/MainMenu.h"
 #include "content/screens/PauseScreen.h"
 #include "content/screens/ResultScreens.h"
 #include "content/screens/Screens.h"
 #include "content/screens/SettingsScreen.h"
+#include "content/screens/SkillPickScreen.h"
 #include "content/screens/menu/MenuPages.h"
 #include "engine/scene/Object.h"
 
@@ -40,6 +43,8 @@ void BuildGameScene() {
     // The screens of a level.
     BuildScreens(scene);
     BuildHud(scene);
+    BuildConveyor(scene);
+    BuildSkillPick(scene);
     BuildPauseScreen(scene);
     BuildResultScreens(scene);
 
@@ -47,6 +52,7 @@ void BuildGameScene() {
     BuildBattle(scene);
     BuildRider(scene);
     BuildTroopLine(scene);
+    BuildTimedRun(scene);
     BuildSpawnIndicators(scene);
 
     // The menus.

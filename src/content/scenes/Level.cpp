@@ -16,7 +16,9 @@ namespace content {
 namespace {
 
 Shared<Corvex::GameConfig> GameSettings() {
-    return Share(Corvex::GameConfig{.silverStart = 60, .PointBattle = {0, 0, field::kBattleLineZ}});
+    // The belt brings about ten cards a minute, most of them worth 1 in the bin.
+    return Share(
+        Corvex::GameConfig{.baseExperience = 14, .silverStart = 60, .PointBattle = {0, 0, field::kBattleLineZ}});
 }
 
 Shared<Corvex::SafeZoneConfig> SafeZones() {

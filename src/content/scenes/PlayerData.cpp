@@ -1,10 +1,12 @@
 #include "content/scenes/PlayerData.h"
 
+#include "combat/skills/SkillDatabase.h"
 #include "content/scenes/SceneParts.h"
 #include "content/tables/Equipment.h"
 #include "content/tables/Heroes.h"
 #include "content/tables/Progression.h"
 #include "content/tables/Rarities.h"
+#include "content/tables/Skills.h"
 #include "data/DataManager.h"
 #include "engine/scene/Object.h"
 
@@ -22,6 +24,9 @@ void SetTables(DataManager& data) {
     data.talentsInfoData = TalentTable();
     data.rarityHeroCardConfig = engine::MakeShared<HeroCardRarityConfig>();
     data.heroCardUpgradeCostConfig = CardCostTable();
+    data.skillPassiveDatabaseConfig = PassiveSkillTable();
+    data.skillSpecialDatabaseConfig = engine::MakeShared<Corvex::SkillDatabase>();
+    data.skillHeroDatabaseConfig = engine::MakeShared<Corvex::SkillDatabase>();
     data.waveDataConfig = WaveRewardTable();
     data.wallUpgradeConfig = WallTable();
 }

@@ -32,7 +32,8 @@ constexpr float kBarHeight = 38;
 constexpr float kBarGap = 16;
 
 Object& AddGlow(Parent parent, std::string name, Color color) {
-    Object& glow = AddImage(parent, std::move(name), Place::Fill(-34), {.sprite = UiSprites::Halo, .color = color}).Owner();
+    Object& glow =
+        AddImage(parent, std::move(name), Place::Fill(-34), {.sprite = UiSprites::Halo, .color = color}).Owner();
     glow.SetActive(false);
     return glow;
 }
@@ -62,7 +63,8 @@ void AddBeltPicture(MergeCardHeros& conveyor) {
     Image& bed = AddImage(conveyor, "BeltBed", Place::Bottom(kBeltSize, {0, kBeltGap}), {.color = UiColors::Midnight});
     bed.Owner().Add<RectMask>();
     const auto addCopy = [&](float pivotX) -> UiRect& {
-        const Place place{.anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {pivotX, 0.5f}, .sizeDelta = kBeltSize};
+        const Place place{
+            .anchorMin = {0, 0.5f}, .anchorMax = {0, 0.5f}, .pivot = {pivotX, 0.5f}, .sizeDelta = kBeltSize};
         return AddImage(bed, "Treads", place, {.sprite = "ui/belt"}).GetRect();
     };
     auto& animation = bed.Owner().Add<ConveyorBeltAnimation>();
@@ -80,7 +82,8 @@ void AddBars(MergeCardHeros& conveyor) {
     bar.slider = experience.slider;
     bar.label = experience.label;
 
-    const Bar next = AddBar(conveyor, "NextCard", Place::TopRight({220, 26}, {24, kBarGap + 6}), {.color = UiColors::Blue, .value = 0});
+    const Bar next = AddBar(conveyor, "NextCard", Place::TopRight({220, 26}, {24, kBarGap + 6}),
+                            {.color = UiColors::Blue, .value = 0});
     AddIcon(next.slider, "Icon", Place::Left({56, 56}, {-44, 0}), "cards");
     conveyor.spawnProgressBar = next.slider;
 }
@@ -107,7 +110,8 @@ void AddStartUpCover(MergeCardHeros& conveyor) {
 void AddBin(MergeCardHeros& conveyor) {
     UiRect& place = AddRect(conveyor, "Bin", Place::TopBand(field::kButtonRowHeight, -field::kButtonRowHeight, 20));
     Image& bin = AddPanel(place, "BinPanel", Place::Fill(), UiColors::Red);
-    AddIconText(bin, "Hint", Place::Center({900, 96}, {0, 4}), {.icon = "bin", .text = "Trade for experience", .size = TextSize::Heading});
+    AddIconText(bin, "Hint", Place::Center({900, 96}, {0, 4}),
+                {.icon = "bin", .text = "Trade for experience", .size = TextSize::Heading});
     bin.Owner().SetActive(false);
     conveyor.cardEraseArea = bin.GetRect();
 }
@@ -115,7 +119,7 @@ void AddBin(MergeCardHeros& conveyor) {
 // The card returns to the belt, so nothing else would show that it has worked.
 void AnnounceSkill(const HeroCardData& card) {
     const int level = Corvex::SkillManager::LevelOf(card);
-    TOAST(card.SkillData->effects.front()->GetEffectValueString(level));
+    TextNotiEffect::Instance()->ShowNoti(card.SkillData->effects.front()->GetEffectValueString(level));
 }
 
 }  // namespace

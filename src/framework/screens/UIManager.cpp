@@ -1,5 +1,6 @@
 #include "framework/screens/UIManager.h"
 
+#include "combat/skills/MenuGame.h"
 #include "data/DataManager.h"
 #include "data/PlayerPrefsManager.h"
 #include "engine/core/EnumName.h"
@@ -61,6 +62,7 @@ void UIManager::Wake() {
 
 void UIManager::FindControllers() {
     FindOn(MENU, MenuLevelCtr);
+    FindOn(MENUGAME, MenuGameCtr);
     FindOn(MENUPAUSE, UIPauseCtr);
     FindOn(GAME, UIGameplayCtr);
     FindOn(LEVELCOMPLETE, UILevelWin);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "combat/heroes/PlayerController.h"
+#include "combat/skills/MenuGame.h"
+#include "combat/skills/PlayerStatsManager.h"
 #include "data/CardEnums.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
@@ -37,11 +40,16 @@ std::string ClockText(float seconds) {
 
 int ExperienceFor(TypeRarityHero rarity) {
     switch (rarity) {
-        case TypeRarityHero::Common: return 1;
-        case TypeRarityHero::Rare: return 2;
-        case TypeRarityHero::Epic: return 5;
-        case TypeRarityHero::Legendary: return 10;
-        case TypeRarityHero::Godlike: return 20;
+        case TypeRarityHero::Common:
+            return 1;
+        case TypeRarityHero::Rare:
+            return 2;
+        case TypeRarityHero::Epic:
+            return 5;
+        case TypeRarityHero::Legendary:
+            return 10;
+        case TypeRarityHero::Godlike:
+            return 20;
     }
     LOG_WARNING("Unhandled TypeRarityHero: {}", EnumName(rarity));
     return 0;
@@ -64,6 +72,7 @@ void UIGameCtr::Start() {
 }
 
 void UIGameCtr::Reset() {
+    if (const Ref<MenuGame> skillPick = UIManager::instance()->MenuGameCtr) skillPick->SelectedSkills().clear();
     StopTimer();
 }
 
@@ -78,7 +87,9 @@ void UIGameCtr::UpdateResourcePerSecUI(float perSecond) {
 }
 
 void UIGameCtr::UpdateSkillUIGame() {
-    listViewSkills->UpdateList({});
+    if (const Ref<MenuGame> skillPick = UIManager::instance()->MenuGameCtr) {
+        listViewSkills->UpdateList(skillPick->SelectedSkills());
+    }
 }
 
 void UIGameCtr::SetSliderText(const std::string& text) {
@@ -87,8 +98,12 @@ void UIGameCtr::SetSliderText(const std::string& text) {
 }
 
 void UIGameCtr::AddExperience(TypeRarityHero rarity) {
-    ExperienceFor(rarity);
-    LOG_ERROR("PlayerController.StatsManager is null");
+    const int experience = ExperienceFor(rarity);
+    if (const auto stats = Corvex::PlayerController::StatsManager()) {
+        stats->AddExperience(experience);
+    } else {
+        LOG_ERROR("PlayerController.StatsManager is null");
+    }
 }
 
 void UIGameCtr::ShowFightButton(int silver) {
@@ -139,7 +154,8 @@ Routine UIGameCtr::FollowCraftingTarget() {
 void UIGameCtr::OnButtonCraftingClick() {
     ToggleButtonCrafting(false, nullptr);
     Audio_Manager::instance()->play("Click");
-    Tutorial::CompleteIfCurrent({TutorialStepID::Tap_Build, TutorialStepID::Build_House2, TutorialStepID::Build_Tower2});
+    Tutorial::CompleteIfCurrent(
+        {TutorialStepID::Tap_Build, TutorialStepID::Build_House2, TutorialStepID::Build_Tower2});
 }
 
 void UIGameCtr::ShowHealthWarning(float duration) {

@@ -14,6 +14,12 @@ bool IsDone(TutorialStepID step) {
     return TutorialManager::CheckCompleteTutorial(step);
 }
 
+void UnlockBinAfterInterruption() {
+    if (IsDone(TutorialStepID::Tutorial_Begin) && !IsDone(TutorialStepID::Pick_Pipe_1)) {
+        UISystems::PlayerPrefsManager::SaveTutorial(static_cast<int>(TutorialStepID::Pick_Pipe_1));
+    }
+}
+
 bool IsCurrent(TutorialStepID step) {
     const auto manager = TutorialManager::instance();
     return manager && manager->CurrentStepID() == step;
@@ -28,7 +34,8 @@ void CompleteIfCurrent(TutorialStepID step) {
 }
 
 void CompleteIfCurrent(std::initializer_list<TutorialStepID> steps) {
-    if (IsCurrent(steps)) TutorialManager::instance()->CompleteCurrentStep(*TutorialManager::instance()->CurrentStepID());
+    if (IsCurrent(steps))
+        TutorialManager::instance()->CompleteCurrentStep(*TutorialManager::instance()->CurrentStepID());
 }
 
 }  // namespace Tutorial

@@ -10,6 +10,9 @@ namespace Tutorial {
 // Does nothing for a step that is done.
 void Start(TutorialStepID step);
 bool IsDone(TutorialStepID step);
+// For a level's start. The bin stays locked until the second step is done, and only the end of the first starts that
+// one. So a player who left between the two is let off it.
+void UnlockBinAfterInterruption();
 
 // A step stays the current one after it has completed, until the next one starts.
 bool IsCurrent(TutorialStepID step);
