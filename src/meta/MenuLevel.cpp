@@ -1,5 +1,6 @@
 #include "meta/MenuLevel.h"
 
+#include "base/EnvironmentController.h"
 #include "data/DataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
@@ -22,6 +23,7 @@ using UISystems::UIManager;
 
 namespace {
 
+constexpr int kEnvironmentCount = 3;
 constexpr float kPopupFadeSeconds = 0.4f;
 constexpr float kPopupScaleSeconds = 0.5f;
 constexpr float kPopupFirstScale = 0.1f;
@@ -121,7 +123,10 @@ void MenuLevel::ChangePreLevelBtnState() {
     if (previousLevelButton) previousLevelButton->Owner().SetActive(levelIndex > 0);
 }
 
-void MenuLevel::SetLevelBackGround() {}
+void MenuLevel::SetLevelBackGround() {
+    if (const auto scenery = Ostrel::EnvironmentController::Instance())
+        scenery->OnChangeEnvironment(levelIndex % kEnvironmentCount);
+}
 
 void MenuLevel::LoadProgressReward(int chapter) {
     if (progressUIManager) progressUIManager->ViewProgressRewardForLevel(chapter);

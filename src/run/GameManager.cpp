@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "base/EnvironmentController.h"
 #include "base/pipes/PipeLineManager.h"
 #include "combat/BaseDamageableEntity.h"
 #include "combat/skills/SkillManager.h"
@@ -136,6 +137,8 @@ void GameManager::StartLevel(int levelIndex) {
     Tutorial::Start(TutorialStepID::Tutorial_Begin);
 
     const int tableIndex = TableIndexOf(levelIndex);
+    if (const auto scenery = Ostrel::EnvironmentController::Instance())
+        scenery->ToggleEnvironmentByLevelIndex(tableIndex);
     ClearAllEnemies();
     currentLevelIndex = levelIndex;
     uIGameplayCtr->TextChapter()->SetText(GetCurrentAreaText());

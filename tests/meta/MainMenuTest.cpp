@@ -1,5 +1,7 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "framework/widgets/ItemInfo.h"
+#include "meta/FeatureUnlockManager.h"
 #include "meta/MenuLevel.h"
 #include "meta/TabMenu.h"
 #include "support/LevelTest.h"
@@ -51,14 +53,17 @@ TEST_F(MainMenuTest, EachTabSlidesItsOwnPageToTheMiddle) {
     EXPECT_TRUE(game->CanTouch("Play"));
 }
 
-TEST_F(MainMenuTest, TheCardsAreLockedUntilALevelHasBeenPlayed) {
-    Store::SetInt(DataManager::GAMEPLAY_SESSIONS_KEY, 0);
+TEST_F(MainMenuTest, ALockedFeatureShowsItsLockAndTakesNoTap) {
     OpenMenu();
-    Go("CardsTab");
-    EXPECT_EQ(Menu().tabMenu->CurrentMenu(), TabMenu::Menu::Main_Menu);
+    Object& lock = Object::Create("Lock");
+    lock.SetActive(false);
+    Menu().Owner().Get<FeatureUnlockManager>()->featureUIs.Add(
+        {.featureKey = FeatureKey::Talent, .lockObject = lock, .button = Menu().tabMenu->tabs[3].button});
+    UIManager::instance()->SetMenu();
 
-    for (const char* button : {"Play", "Pause", "Home", "CardsTab"}) Go(button);
-    EXPECT_EQ(Menu().tabMenu->CurrentMenu(), TabMenu::Menu::Card_Menu);
+    Go("TalentsTab");
+    EXPECT_TRUE(lock.IsActive());
+    EXPECT_EQ(Menu().tabMenu->CurrentMenu(), TabMenu::Menu::Main_Menu);
 }
 
 TEST_F(MainMenuTest, TheRewardPopupReportsItsClosingOnce) {

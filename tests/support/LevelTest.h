@@ -28,7 +28,6 @@ protected:
 
     LevelTest() : GameTest({.launch = LoadGameScene}) {
         engine::Store::SetInt("First", 1);
-        engine::Store::SetInt(DataManager::GAMEPLAY_SESSIONS_KEY, 1);
         for (const TutorialStepID step : engine::EnumValues<TutorialStepID>()) {
             UISystems::PlayerPrefsManager::SaveTutorial(static_cast<int>(step));
         }

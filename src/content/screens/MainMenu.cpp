@@ -84,7 +84,7 @@ void FillMainPage(SceneParts& scene, MenuLevel& menu) {
         .button.onClick.Add(&menu, &MenuLevel::OnStartGame);
 }
 
-void LockCardsUntilPlayed(MenuLevel& menu) {
+void AddFeatureLocks(MenuLevel& menu) {
     const TabMenu::TabButton& tab = TabOf(*menu.tabMenu, TabMenu::Menu::Card_Menu);
     Image& lock = AddIcon(tab.button, "Lock", Place::TopRight({72, 72}, {16, 30}), "lock");
     menu.Owner().Add<FeatureUnlockManager>().featureUIs = {
@@ -127,7 +127,7 @@ void BuildMainMenu(SceneParts& scene) {
 
     AddTopBar(*scene.ui, menu);
     FillMainPage(scene, menu);
-    LockCardsUntilPlayed(menu);
+    AddFeatureLocks(menu);
     AddRewardPopup(menu);
     AddLock(menu);
 }

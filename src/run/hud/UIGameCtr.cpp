@@ -5,6 +5,10 @@
 #include "combat/heroes/PlayerController.h"
 #include "combat/skills/MenuGame.h"
 #include "combat/skills/PlayerStatsManager.h"
+#include "base/buildings/BaseBuildingBehaviour.h"
+#include "base/buildings/BuildingManager.h"
+#include "base/buildings/SlotBuildingBehaviour.h"
+#include "base/menu/UICraftBuildingPanel.h"
 #include "data/CardEnums.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
@@ -53,6 +57,20 @@ int ExperienceFor(TypeRarityHero rarity) {
     }
     LOG_WARNING("Unhandled TypeRarityHero: {}", EnumName(rarity));
     return 0;
+}
+
+// The slot that the rider stands on, or null.
+Ref<SlotBuildingBehaviour> ActiveSlot() {
+    const Ref<BuildingManager> buildings = BuildingManager::Instance();
+    return buildings ? buildings->CurrentActiceSlotInteractive : nullptr;
+}
+
+// The tutorial's steps are about new buildings, so they keep the upgrade mark out of sight.
+bool OffersUpgrade() {
+    const Ref<SlotBuildingBehaviour> slot = ActiveSlot();
+    return slot && !slot->IsEmpty() &&
+           !Tutorial::IsCurrent({TutorialStepID::Build_Base, TutorialStepID::Build_House, TutorialStepID::Start_Attack2,
+                                 TutorialStepID::Build_Tower});
 }
 
 }  // namespace
@@ -140,7 +158,7 @@ void UIGameCtr::ToggleButtonCrafting(bool active, Ref<Object> target) {
     craftingFollower.Stop();
     if (!active) return;
     craftingFollower = StartRoutine(FollowCraftingTarget());
-    icon_Upgrade->SetActive(false);
+    icon_Upgrade->SetActive(OffersUpgrade());
 }
 
 Routine UIGameCtr::FollowCraftingTarget() {
@@ -152,6 +170,13 @@ Routine UIGameCtr::FollowCraftingTarget() {
 }
 
 void UIGameCtr::OnButtonCraftingClick() {
+    if (const Ref<SlotBuildingBehaviour> slot = ActiveSlot()) {
+        if (slot->IsEmpty()) {
+            craftBuildingPanel->Show(slot->SlotType());
+        } else if (const Ref<BaseBuildingBehaviour> building = slot->BuildingBehaviour()) {
+            craftBuildingPanel->Show(building->BuildingConfig(), building->CurrentLevel());
+        }
+    }
     ToggleButtonCrafting(false, nullptr);
     Audio_Manager::instance()->play("Click");
     Tutorial::CompleteIfCurrent(
