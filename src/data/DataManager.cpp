@@ -98,13 +98,22 @@ void DataManager::LoadBagEquipment() {
 
 HeroCardList& DataManager::LoadHeroCollection() {
     cardsCollectionData = LoadCollection<HeroCardList>(HERO_COLLECTION_KEY, "hero collection").value_or(HeroCardList{});
-    if (cardsCollectionData.empty()) BuildStarterDeck();
+    // Without a hero in the deck there would be no soldiers, and no slot to swap one into.
+    const auto isInDeck = [this](const auto& card) {
+        return card->CardState == CardState::Build && GetInfoDataHero(*card);
+    };
+    if (std::ranges::none_of(cardsCollectionData, isInDeck)) BuildStarterDeck();
     return cardsCollectionData;
 }
 
 void DataManager::BuildStarterDeck() {
     for (const Shared<HerosInfoData>& hero : herosInfoData->Data) {
         if (hero->IsAvatar() || hero->LevelUnlock != HerosInfoData::kInStarterDeck) continue;
+        if (const auto owned =
+                cardsCollectionData.Find([&](const auto& card) { return GetInfoDataHero(*card) == hero; })) {
+            owned->CardState = CardState::Build;
+            continue;
+        }
         cardsCollectionData.Add(Share(HeroCardData{.Id = hero->CardId(),
                                                    .HeroType = hero->GetTroopType(),
                                                    .Level = 1,

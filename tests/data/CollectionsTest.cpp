@@ -105,6 +105,10 @@ TEST_F(CollectionsTest, TheShippedTablesHoldAllThatPlayCanReach) {
     EXPECT_LE(data->GetUpgradeCardHeroCount(1), data->GetHeroCardCollection("01")->Quantity);
     EXPECT_LE(data->GetUpgradeCardHeroPrice(1), *DataManager::COINS);
 
+    for (const auto& hero : data->herosInfoData->Data.Where([](const auto& row) { return !row->IsAvatar(); })) {
+        EXPECT_GT(hero->GetHPLevelUpgrade(0), 0) << hero->Name;
+        EXPECT_GT(hero->GetDamageLevelUpgrade(0, 2), hero->GetDamageLevelUpgrade(0, 1)) << hero->Name;
+    }
     for (const auto& row : data->equipmentInfoData->Data) {
         EXPECT_EQ(data->GetRelatedEquipmentInfDataList(*row).Count(), 11) << row->ID;
         EXPECT_EQ(row->NewItem()->TierCode(), static_cast<int>(row->Rarity)) << row->ID;

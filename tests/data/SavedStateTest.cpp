@@ -134,6 +134,16 @@ TEST_F(SavedStateTest, OddEntriesAndWildNumbersAreTamed) {
     EXPECT_FALSE(DataManager::CanAfford(DataManager::kNoPrice));
 }
 
+TEST_F(SavedStateTest, ADeckWithoutAKnownHeroGetsTheStartersBack) {
+    Store::SetString("HeroCollection",
+                     R"([{"Id":"77","HeroType":1},{"Id":"03","HeroType":3,"Level":4,"CardState":1}])");
+    Load();
+    EXPECT_EQ(data->CardsCollectionData().Count(), 3);
+    EXPECT_EQ(data->GetHeroCardCollection("01")->CardState, CardState::Build);
+    EXPECT_EQ(data->GetHeroCardCollection("03")->CardState, CardState::Build);
+    EXPECT_EQ(data->GetHeroCardCollection("03")->Level, 4);
+}
+
 TEST_F(SavedStateTest, AFailedWriteLeavesTheStoredBuildingsAlone) {
     Load();
     const std::string before = Store::GetString("BuildingCollection");

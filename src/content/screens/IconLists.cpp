@@ -16,7 +16,9 @@ constexpr int kStarsInRow = 5;
 Prefab RewardTile(float size) {
     return Prefab("Reward", [size](Object& root) {
         Place::Sized(Vec2(size)).ApplyTo(root);
-        const Card card = MakeCard(root, {.color = UiColors::Blue});
+        // This shows through for a reward that has no rarity, and so no colour.
+        AddImage(root, "PlainCard", Place::Fill(), {.sprite = UiSprites::Card, .color = UiColors::Purple});
+        const Card card = AddCard(root, "Card", Place::Fill(), {.color = UiColors::Blue});
         auto& item = root.Add<Brenlo::UI::UIItem>();
         item._bg = card.frame;
         item._icon = card.icon;

@@ -1,5 +1,6 @@
 #include "content/tables/Heroes.h"
 
+#include "combat/enemies/EnemyData.h"
 #include "content/prefabs/Soldiers.h"
 #include "data/tables/HerosInfoConfig.h"
 
@@ -15,7 +16,11 @@ engine::Shared<HerosInfoConfig> HeroTable() {
     heroes.Add({.Id = "4", .Name = "Scout", .HP = 70, .Damage = 10, .LevelUnlock = 1});
     heroes.Add({.Id = "5", .Name = "Lancer", .HP = 110, .Damage = 20, .LevelUnlock = 3});
     for (const engine::Shared<HerosInfoData>& hero : heroes.Data) {
-        if (!hero->IsAvatar()) hero->Data = Soldier(hero->GetTroopType());
+        if (hero->IsAvatar()) continue;
+        // The soldier formulas read the unit's own stats, so the figures above are handed on to it.
+        hero->Data = Soldier(hero->GetTroopType());
+        hero->Data->stats.hp = static_cast<float>(hero->HP);
+        hero->Data->stats.damage = {hero->Damage, hero->Damage};
     }
     return engine::Share(heroes);
 }

@@ -18,6 +18,7 @@ constexpr int kDeckSize = 3;
 constexpr float kTileGap = 26;
 constexpr float kSwitchHeight = 140;
 constexpr float kDeckHeight = 540;
+constexpr float kHeadingHeight = 88;
 const Vec2 kTileSize{300, 390};
 const Vec2 kStatSize{394, 120};
 constexpr Color kHeroColor = UiColors::Blue;
@@ -67,13 +68,34 @@ void AddHeading(Parent parent, const Place& place, std::string text) {
     AddLabel(parent, "Heading", place, {.text = std::move(text), .size = TextSize::Heading});
 }
 
-void AddLists(CardPage& page, const std::string& name, const Place& place, std::string heading) {
-    const Image& well = AddWell(page, "Lists", place, UiColors::Midnight);
-    AddHeading(well, Place::TopBand(70, 18), std::move(heading));
-    const ScrollList list = AddScrollColumn(well, name + "Scroll", Place::Inset({8, 88, 8, 8}), kTileGap / 2);
-    const GridOptions grid{.cellSize = kTileSize, .spacing = Vec2(kTileGap), .columns = kDeckSize, .fitContent = true};
-    page.cardsAvailableListContent = AddGrid(list.content, "Owned" + name, Place::TopBand(0), grid).Owner();
-    page.cardsLockListContent = AddGrid(list.content, "Locked" + name, Place::TopBand(0), grid).Owner();
+Image& AddCollectionWell(CardPage& page, const Place& place) {
+    Image& well = AddWell(page, "Collection", place, UiColors::Midnight);
+    AddHeading(well, Place::TopBand(70, kHeadingHeight - 70), "Collection");
+    return well;
+}
+
+// Few heroes are ever outside the deck, so the owned and the locked ones share a row.
+void AddHeroLists(DeckBuilder& deck) {
+    const Image& well = AddCollectionWell(deck, Place::Inset({.top = kDeckHeight + 20}));
+    const ScrollList list = AddScrollRow(well, "HeroScroll", Place::TopBand(kTileSize.y + 40, kHeadingHeight, 12), 0);
+    const LineOptions row{
+        .spacing = kTileGap, .padding = {.left = kTileGap / 2, .right = kTileGap / 2}, .fitContent = true};
+    deck.cardsAvailableListContent = AddRow(list.content, "OwnedHeroes", Place::Left(kTileSize), row).Owner();
+    deck.cardsLockListContent = AddRow(list.content, "LockedHeroes", Place::Left(kTileSize), row).Owner();
+    AddLabel(
+        well, "Hint", Place::Inset({60, kHeadingHeight + kTileSize.y + 40, 60, 20}),
+        {.text = "Win chapters and open chests to collect cards.\nThe heroes in your deck march out of your pipes.",
+         .size = TextSize::Small,
+         .color = UiColors::Grey,
+         .wrap = true});
+}
+
+void AddBuildingLists(UpgradeBuilder& page) {
+    const Image& well = AddCollectionWell(page, Place::Fill());
+    const ScrollList list = AddScrollColumn(well, "BuildingScroll", Place::Inset({8, kHeadingHeight, 8, 8}), kTileGap);
+    const GridOptions grid{.cellSize = kTileSize, .spacing = Vec2(kTileGap), .columns = 3, .fitContent = true};
+    page.cardsAvailableListContent = AddGrid(list.content, "OwnedBuildings", Place::TopBand(0), grid).Owner();
+    page.cardsLockListContent = AddGrid(list.content, "LockedBuildings", Place::TopBand(0), grid).Owner();
 }
 
 // Returns the row of buttons at the popup's foot, which holds the upgrade button.
@@ -125,9 +147,8 @@ void AddSwapOverlay(DeckBuilder& deck) {
     deck.cardUIChooseContainerBtn = dimmer.Owner().Add<Button>();
     deck.cardUIChooseContainerBtn->pressedScale = 1;
 
-    AddLabel(dimmer, "Hint", Place::TopBand(80, kDeckHeight + 40),
-             {.text = "Tap a hero to replace", .size = TextSize::Heading});
-    AddIcon(dimmer, "Arrow", Place::Top({110, 110}, {0, kDeckHeight + 140}), "arrow_up");
+    AddRibbon(dimmer, "Hint", Place::Top({880, 130}, {0, kDeckHeight + 14}), "Tap a hero to replace", UiColors::Orange);
+    AddIcon(dimmer, "Arrow", Place::Top({110, 110}, {0, kDeckHeight + 150}), "arrow_up");
     deck.cardUIChoose =
         MakeHeroTile(AddRect(dimmer, "ChosenCard", Place::Top(kTileSize, {0, kDeckHeight + 280})).Owner());
     deck.cardUIChoose->isNoEventClick = true;
@@ -143,7 +164,7 @@ Object& AddHeroCards(MenuLevel& menu, Parent column) {
 
     AddHeading(AddPanel(deck, "Deck", Place::TopBand(kDeckHeight), UiColors::Night), Place::TopBand(70, 24),
                "Battle Deck");
-    AddLists(deck, "Heroes", Place::Inset({.top = kDeckHeight + 20}), "Collection");
+    AddHeroLists(deck);
     AddSwapOverlay(deck);
     for (int i = 0; i < kDeckSize; ++i) {
         const float x = (i - (kDeckSize - 1) / 2.0f) * (kTileSize.x + kTileGap);
@@ -161,7 +182,7 @@ Object& AddBuildingCards(MenuLevel& menu, Parent column) {
     page.cardPrefab = Prefab("BuildingCard", [](Object& root) {
         MakeTile<TowerCardBuildUI>(Place::Sized(kTileSize).ApplyTo(root).Owner(), kBuildingColor);
     });
-    AddLists(page, "Buildings", Place::Fill(), "Collection");
+    AddBuildingLists(page);
     return page.Owner();
 }
 

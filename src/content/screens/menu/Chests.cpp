@@ -31,12 +31,12 @@ constexpr std::array kChests{
 };
 
 UIProgressReward::MilestoneChest AddChest(Parent panel, const ChestLook& look, float x) {
-    UiRect& place = AddRect(panel, std::string(look.name) + "Place", Place::Top(Vec2(kChestSize), {x, 18}));
+    UiRect& place = AddRect(panel, std::string(look.name) + "Place", Place::Top(Vec2(kChestSize), {x, 14}));
     Object& shine = AddRect(place, "Shine").Owner();
     AddRays(shine, Place::Fill(-70), UiColors::Yellow);
 
     const UiRect& button = AddRect(place, look.name);
-    AddLabel(place, "Goal", Place::Bottom({300, 48}, {0, -56}), {.text = look.goal, .size = TextSize::Small});
+    AddLabel(place, "Goal", Place::Bottom({300, 48}, {0, -48}), {.text = look.goal, .size = TextSize::Small});
     const Shared<Sprite> closed = Sprites::Get(look.icon);
     return {.rectTransform = place,
             .chestButton = button.Owner().Add<Button>(),
@@ -60,7 +60,7 @@ UIRewardInfo& AddTooltip(Parent chest) {
 
 void BuildChests(SceneParts& scene) {
     MenuLevel& menu = *scene.menu;
-    const Image& panel = AddRounded(scene.chestArea, "Chests", Place::Fill(), UiColors::Smoke, 40);
+    const Image& panel = AddPanel(scene.chestArea, "Chests", Place::Fill(), UiColors::Dusk);
     auto& view = panel.Owner().Add<UIProgressReward>();
     view.menuLevel = menu;
     view.progressRewardConfig = ChestTable();

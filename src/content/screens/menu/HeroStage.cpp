@@ -16,8 +16,9 @@ using namespace engine;
 namespace content {
 namespace {
 
-// Every hero is scaled to this height, so one camera frames them all.
-constexpr float kHeroHeight = 1.5f;
+// The heroes are scaled to these heights, so one camera frames them all. Soldiers need room for hats and spears.
+constexpr float kAvatarHeight = 1.55f;
+constexpr float kSoldierHeight = 1.25f;
 // Towards the camera and a little aside.
 constexpr float kHeroYaw = 200;
 constexpr int kPicturePixels = 720;
@@ -25,7 +26,7 @@ constexpr int kPicturePixels = 720;
 Object& AddHero(Object& stage, const HerosInfoData& hero) {
     Object& stand = stage.AddChild(hero.Name);
     const Figure figure = hero.IsAvatar() ? AddStandingRiderModel(stand) : AddSoldierModel(stand, hero.GetTroopType());
-    stand.SetLocalScale(kHeroHeight / figure.height);
+    stand.SetLocalScale((hero.IsAvatar() ? kAvatarHeight : kSoldierHeight) / figure.height);
     stand.SetLocalEulerAngles({0, kHeroYaw, 0});
     stand.SetActive(false);
     return stand;

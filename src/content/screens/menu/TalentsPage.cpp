@@ -44,9 +44,9 @@ ParticleSystem& AddSparkle(Parent area) {
     return ParticleSystem::AddTo(AddRect(area, "Sparkle", Place::Center({10, 10}, {0, -60})).Owner(),
                                  {.playOnWake = false,
                                   .burst = 36,
-                                  .radius = 90,
+                                  .radius = 200,
                                   .lifetime = {0.5f, 0.9f},
-                                  .speed = {350, 800},
+                                  .speed = {600, 1200},
                                   .size = {40, 80},
                                   .endSize = 0.3f,
                                   .spin = {-200, 200},
@@ -63,7 +63,7 @@ void BuildTalentsPage(SceneParts& scene, const Shared<Sprite>& heroView) {
     page.coinText = scene.menu->textCoin;
 
     const UiRect& area = AddRect(page, "Hero", Place::Inset({.bottom = kCardSize.y + kCardGap}));
-    const HeroArrows arrows = AddHeroView(area, page, "TalentHero", heroView, Place::Center({760, 760}, {0, -44}));
+    const HeroArrows arrows = AddHeroView(area, page, "TalentHero", heroView, Place::Center({740, 740}, {0, -30}));
     // The page crosses its buttons' handlers, so they are crossed here too and each arrow goes where it points.
     page.prevHeroButton = arrows.right;
     page.nextHeroButton = arrows.left;
