@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Static.h"
@@ -20,8 +22,10 @@ public:
     NearestFirst& operator=(const NearestFirst&) = delete;
 
     void Add(engine::Object& object) {
-        const float distance = engine::Distance(origin, object.Position());
-        candidates.push_back({distance, static_cast<int>(candidates.size()), &object});
+        const auto distanceBits = std::bit_cast<std::uint32_t>(engine::SqrLength(object.Position() - origin));
+        Candidate& candidate = candidates.emplace_back();
+        candidate.rank = std::uint64_t{distanceBits} << 32 | candidates.size();
+        candidate.object = &object;
     }
 
     // Null when nothing was added.
@@ -48,13 +52,11 @@ public:
 
 private:
     struct Candidate {
-        float distance;
-        int order;
+        // The squared distance above the order of adding. Floats that are not negative sort as their bits do.
+        std::uint64_t rank;
         engine::Object* object;
 
-        bool operator<(const Candidate& other) const {
-            return distance < other.distance || (distance == other.distance && order < other.order);
-        }
+        bool operator<(const Candidate& other) const { return rank < other.rank; }
     };
 
     static constexpr auto IsFarther = [](const Candidate& a, const Candidate& b) { return b < a; };

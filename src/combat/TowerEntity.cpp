@@ -1,5 +1,6 @@
 #include "combat/TowerEntity.h"
 
+#include "base/buildings/BuildingManager.h"
 #include "combat/HealthBarUI.h"
 #include "run/GameManager.h"
 
@@ -49,5 +50,6 @@ void TowerEntity::SwitchLight(bool on) {
 }
 
 void TowerEntity::AddSmoke() {
-    Instantiate(fireSmokePrefab, {.parent = Owner(), .position = Owner().Position()});
+    Object& smoke = Instantiate(fireSmokePrefab, {.parent = Owner(), .position = Owner().Position()});
+    if (const auto buildings = BuildingManager::Instance()) buildings->destroyEffectObjects.Add(smoke);
 }

@@ -1,5 +1,6 @@
 #include "combat/avatar/OstrelPlayerController.h"
 
+#include "base/SafeZoneController.h"
 #include "combat/PlayerHeroEntity.h"
 #include "combat/avatar/PlayerAttackController.h"
 #include "combat/avatar/PlayerMovementController.h"
@@ -17,8 +18,8 @@ namespace {
 constexpr char kHeroId[] = "0";
 
 // A scene without a safe zone is safe everywhere.
-bool IsSafe(Vec3) {
-    return true;
+bool IsSafe(Vec3 point) {
+    return !SafeZoneController::Instance() || SafeZoneController::IsPointInSafeZone(point);
 }
 
 }  // namespace

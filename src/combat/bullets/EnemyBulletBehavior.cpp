@@ -2,6 +2,8 @@
 
 #include "combat/Effects.h"
 #include "combat/bullets/Flight.h"
+#include "combat/heroes/PlayerController.h"
+#include "combat/skills/PlayerStatsManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "framework/PhysicsHelper.h"
@@ -45,6 +47,9 @@ Vec3 EnemyBulletBehavior::PointOfFlight(float progress) const {
 void EnemyBulletBehavior::OnTriggerEnter(Collider& other) {
     const Layer layer = other.Owner().GetLayer();
     if (layer != PhysicsHelper::LAYER_PLAYER && layer != PhysicsHelper::LAYER_OBSTACLE) return;
+    if (layer == PhysicsHelper::LAYER_PLAYER) {
+        if (const auto stats = Corvex::PlayerController::StatsManager()) stats->TakeDamage(damage);
+    }
     SelfDestroy();
     PlayParticleAt("Shotgun Wall Hit", other.Owner().Position());
 }

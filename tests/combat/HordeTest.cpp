@@ -1,0 +1,76 @@
+#include "combat/BaseDamageableEntity.h"
+#include "combat/PlayerHeroEntity.h"
+#include "combat/avatar/OstrelPlayerController.h"
+#include "combat/avatar/PlayerAttackController.h"
+#include "combat/enemies/BaseEnemyBehavior.h"
+#include "content/tables/Zombies.h"
+#include "framework/pools/EnemyPoolManager.h"
+#include "run/GameManager.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+// The shipped zombies and rider in the first level of the shipped scene.
+class HordeTest : public GameTest {
+protected:
+    HordeTest() {
+        game->Launch();
+        game->Until("Chapter 1");
+        game->Wait(2);
+        level = GameManager::Instance();
+    }
+
+    BaseEnemyBehavior& Spawn(const Shared<EnemyData>& kind, Vec3 position) {
+        const Ref<Object> object = Corvex::EnemyPoolManager::SpawnEnemy(kind->prefab.Name(), position, kNoRotation);
+        BaseEnemyBehavior& zombie = *object->Get<BaseEnemyBehavior>();
+        zombie.SetEnemyData(kind, 1);
+        zombie.Initialise();
+        level->RegisterEnemy(object);
+        return zombie;
+    }
+
+    Ref<GameManager> level;
+};
+
+TEST_F(HordeTest, EveryKindGetsAtTheBaseFromEverySide) {
+    level->playerController->playerAttackController->SetEnabled(false);
+    BaseDamageableEntity& base = *level->baseDamageableEntity;
+    for (const Shared<EnemyData>& kind : content::Zombies().enemies) {
+        for (const float bearing : {0.0f, 100.0f, 180.0f, 315.0f}) {
+            base.HealAll();
+            Spawn(kind, Euler(0, bearing, 0) * kForward * 15.0f);
+            EXPECT_TRUE(game->WaitUntil([&] { return !base.IsFullHealth(); }, 30))
+                << kind->prefab.Name() << " from " << bearing;
+            level->ClearAllEnemies();
+        }
+    }
+}
+
+TEST_F(HordeTest, EveryKindFallsToTheRidersArrows) {
+    level->playerController->playerAttackController->Initialize(10000);
+    for (const Shared<EnemyData>& kind : content::Zombies().enemies) {
+        const BaseEnemyBehavior& zombie = Spawn(kind, {1, 0, 10});
+        EXPECT_TRUE(game->WaitUntil([&] { return zombie.CurrentHealth() == 0; }, 2)) << kind->prefab.Name();
+    }
+    game->Wait(2);
+    EXPECT_EQ(level->GetActiveEnemyCount(), 0);
+}
+
+TEST_F(HordeTest, ANewLevelPutsAFallenRiderBackInTheSaddleForGood) {
+    Object& rider = level->playerController->Owner();
+    const Vec3 home = rider.Position();
+    game->Stick({1, 0}, 0.5f);
+    ASSERT_GT(rider.Position().x, 1);
+    level->playerController->playerHeroEntity->TakeDamage(10000);
+
+    level->ReplayLevel();
+    EXPECT_EQ(rider.Position(), home);
+    EXPECT_TRUE(level->playerController->playerHeroEntity->IsFullHealth());
+    game->Stick({-1, 0}, 0.5f);
+    game->Wait(2);
+    EXPECT_LT(rider.Position().x, -1) << "the old respawn must not fetch him back";
+}
+
+}  // namespace
