@@ -7,8 +7,12 @@
 
 #include "engine/core/Fault.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Object.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FloatingJoystick.h"
+#include "framework/input/TouchInterfaces.h"
+#include "playtest/Words.h"
 
 namespace playtest {
 namespace {
@@ -20,6 +24,7 @@ constexpr int kLaunchFrames = 2;
 // A real finger rests on the glass for a moment as it lands and before it lifts.
 constexpr int kRestFrames = 3;
 constexpr int kDragFrames = 12;
+constexpr int kAimingNudges = 2;
 // More than any field holds.
 constexpr int kBackspacesToClear = 32;
 
@@ -85,14 +90,29 @@ void Driver::TapAt(Vec2 point) {
 }
 
 void Driver::Drag(std::string_view from, std::string_view to) {
-    Press(Locate(from));
+    Carry(from, to);
+    Release();
+}
+
+void Driver::Carry(std::string_view from, std::string_view to) {
+    const Vec2 start = Locate(from);
+    const Ref<Object> touched = TouchedInWorld(start);
+    const Vec3 restingPlace = touched ? touched->Position() : kZero;
+    Press(start);
     Step(kRestFrames);
     // The destination may be on the move, so it is followed.
     for (int framesLeft = kDragFrames; framesLeft > 0; --framesLeft) {
         Slide(Lerp(finger, Locate(to), 1.0f / framesLeft));
     }
+
+    // A piece floats beyond the finger, and a player brings the piece to its place, not the finger.
+    const bool lifted = touched && touched->Get<IDraggable>() && touched->Position() != restingPlace;
+    if (lifted && !ParsePair<float>(to, ',')) {
+        for (int nudge = 0; nudge < kAimingNudges; ++nudge) {
+            Slide(finger + Locate(to) - Vec2(Camera::Main()->WorldToScreenPoint(Flat(touched->Position()))));
+        }
+    }
     Step(kRestFrames);
-    Release();
 }
 
 void Driver::DragBetween(Vec2 from, Vec2 to) {

@@ -63,6 +63,8 @@ public:
     void Type(std::string_view text);
 
     // The parts of a gesture, for looking at the game while the finger is down.
+    // A drag up to the moment of letting go.
+    void Carry(std::string_view from, std::string_view to);
     void Press(engine::Vec2 point);
     void Slide(engine::Vec2 point, int frames = 1);
     void Release();

@@ -65,12 +65,6 @@ std::optional<Vec2> AimAt(const Object& object) {
     return point && Rect{Vec2(0), Screen::Size()}.Contains(*point) ? point : std::nullopt;
 }
 
-// The object in the world that a touch at the point would be handed to.
-Ref<Object> TouchedInWorld(Vec2 point) {
-    const Ref<ObjectInputHandler> handler = FindFirst<ObjectInputHandler>();
-    return handler && Camera::Main() ? handler->ObjectAt(point) : nullptr;
-}
-
 template <class Interface>
 void AddPieces(TargetList& targets, Target::Gesture gesture) {
     for (const Ref<Interface>& piece : FindAll<Interface>()) {
@@ -144,6 +138,11 @@ std::optional<Vec2> FindTarget(std::string_view target) {
     }
     const size_t index = pattern.ordinal.value_or(1) - 1;
     return index < fitting.size() ? std::optional(fitting[index].point) : std::nullopt;
+}
+
+Ref<Object> TouchedInWorld(Vec2 point) {
+    const Ref<ObjectInputHandler> handler = FindFirst<ObjectInputHandler>();
+    return handler && Camera::Main() ? handler->ObjectAt(point) : nullptr;
 }
 
 std::optional<Vec2> FindFreeSpot() {

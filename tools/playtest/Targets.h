@@ -37,6 +37,8 @@ std::vector<Target> TouchableTargets();
 bool IsTouchable(std::string_view target);
 // Throws a Failure when the name fits several objects equally well.
 std::optional<engine::Vec2> FindTarget(std::string_view target);
+// The object in the world that a touch at the point would be handed to.
+engine::Ref<engine::Object> TouchedInWorld(engine::Vec2 point);
 // A point near the middle of the screen where a touch reaches no target, and so starts the joystick.
 std::optional<engine::Vec2> FindFreeSpot();
 // For messages.

@@ -165,6 +165,19 @@ Shared<Mesh> PipeWallMesh(PipeShape shape) {
     return Meshes::Get("PipeWall" + EnumName(shape), [shape] { return BuildWalls(shape); });
 }
 
+Shared<Mesh> HouseArrowMesh() {
+    return Meshes::Get("HouseArrow", [] {
+        const auto head = [](float grown) {
+            return std::vector<Vec2>{
+                {-0.2f - grown * 2, 0.26f - grown}, {0, 0.52f + grown * 1.6f}, {0.2f + grown * 2, 0.26f - grown}};
+        };
+        return MeshBuilder()
+            .Extrude(head(0.03f), 0.02f, {.at = {0, 0.22f, 0}, .turn = {90, 0, 0}, .color = kInk})
+            .Extrude(head(0), 0.02f, {.at = {0, 0.23f, 0}, .turn = {90, 0, 0}, .color = kGold, .finish = Finish::Glow})
+            .Build();
+    });
+}
+
 Shared<Mesh> PipeArchMesh() {
     return Meshes::Get("PipeArch", [] {
         return MeshBuilder()
@@ -192,7 +205,7 @@ Shared<Mesh> BoardMesh(float size) {
     constexpr float kRim = 0.16f;
     const float half = size / 2 + kRim / 2 + 0.03f;
     MeshBuilder board;
-    board.Plane(Vec2(2 * half), {.at = {0, 0.016f, 0}, .color = Color::Hex(0x3d4470)});
+    board.Plane(Vec2(2 * half), {.at = {0, 0.016f, 0}, .color = Color::Hex(0x2c3158)});
     board.Add(Frame(half, {kRim, 0.06f}, kWood));
     for (const float z : {-half, half}) {
         board.BevelledBox({0.28f, 0.12f, 0.28f}, 0.04f, {.at = {half, 0.06f, z}, .color = kGold, .mirror = true});
@@ -216,7 +229,7 @@ Shared<Mesh> StallMesh() {
     return Meshes::Get("Stall", [] {
         return MeshBuilder()
             .BevelledBox({1.24f, 0.2f, 1.24f}, 0.05f, {.at = {0, kStallHeight - 0.11f, 0}, .color = kWood})
-            .Plane(Vec2(1.06f), {.at = {0, kStallHeight, 0}, .color = Color::Hex(0x7d88b8)})
+            .Plane(Vec2(1.06f), {.at = {0, kStallHeight, 0}, .color = Color::Hex(0x545f94)})
             .Build();
     });
 }

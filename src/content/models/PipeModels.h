@@ -16,6 +16,8 @@ enum class PipeShape { Straight, Corner, Tee, Cross, House };
 // to take the colour of its rarity.
 engine::Shared<engine::Mesh> PipeFloorMesh(PipeShape shape);
 engine::Shared<engine::Mesh> PipeWallMesh(PipeShape shape);
+// Points out of a house's door.
+engine::Shared<engine::Mesh> HouseArrowMesh();
 // Stands across a trough that runs along z.
 engine::Shared<engine::Mesh> PipeArchMesh();
 // A frame of one tile's size, around a piece that is ready to merge.

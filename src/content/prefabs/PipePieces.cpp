@@ -27,7 +27,7 @@ namespace {
 
 using PipeType = PipeLine::PipeType;
 
-constexpr Color kIdleFloor = Color::Hex(0x2f3352);
+constexpr Color kIdleFloor = Color::Hex(0xfff3d6);
 constexpr Color kConnectedFloor = Color::Hex(0x52f060);
 constexpr Color kFaultyFloor = Color::Hex(0xff4242);
 
@@ -126,7 +126,7 @@ PipeLine& BuildRankedPiece(Object& root, PipeShape shape, Vec3 badgePlace) {
 }
 
 void BuildGatePiece(Object& root, PipeShape shape, Vec3 gatePlace, float gateYaw) {
-    PipeLine& piece = BuildRankedPiece(root, shape, gatePlace + Vec3(0, 0.5f, 0));
+    PipeLine& piece = BuildRankedPiece(root, shape, gatePlace + Vec3(0, 0.36f, 0));
 
     Object& arch = root.AddChild("Gate", gatePlace);
     arch.SetLocalEulerAngles({0, gateYaw, 0});
@@ -136,14 +136,14 @@ void BuildGatePiece(Object& root, PipeShape shape, Vec3 gatePlace, float gateYaw
 
     auto& gate = arch.Add<TemplateSystems::TriggerSpawner>();
     gate.gatePipeLine = piece;
-    gate.gateText = AddLabel(piece._uIInfo, "Count", Place::Center({100, 70}), {.text = "+1", .size = TextSize::Body});
+    gate.gateText = AddLabel(piece._uIInfo, "Count", Place::Center({100, 70}), {.text = "+1", .size = 38});
 }
 
 // A star for each merge, for eyes that do not go by colour.
 void AddRankStars(PipeLine& piece) {
     constexpr float kStarSize = 26;
     constexpr float kStarPitch = 18;
-    Object& row = AddRect(piece._uIInfo, "Stars", Place::Center({100, kStarSize}, {0, 34})).Owner();
+    Object& row = AddRect(piece._uIInfo, "Stars", Place::Center({100, kStarSize}, {0, 32})).Owner();
     piece.OnRarityChanged.Add(&row, [&row, &piece] {
         row.DestroyChildren();
         const int stars = piece.RarityIndex();
@@ -155,8 +155,9 @@ void AddRankStars(PipeLine& piece) {
 
 void BuildHouse(Object& root, TroopType hero) {
     const std::string id = ToText(static_cast<int>(hero));
-    PipeLine& piece = BuildRankedPiece(root, PipeShape::House, {0, 0.22f, -0.04f});
-    AddIcon(piece._uIInfo, "Hero", Place::Center(Vec2(62), {0, 4}), "Hero_" + id);
+    PipeLine& piece = BuildRankedPiece(root, PipeShape::House, {0, 0.16f, -0.08f});
+    MeshRenderer::AddTo(root.AddChild("Arrow"), HouseArrowMesh());
+    AddIcon(piece._uIInfo, "Hero", Place::Center(Vec2(56), {0, 2}), "Hero_" + id);
     AddRankStars(piece);
 
     auto& spawner = root.Add<Corvex::Combat::ArmySpawner>();
@@ -165,7 +166,7 @@ void BuildHouse(Object& root, TroopType hero) {
     spawner.spawnPoint = root.AddChild("Door", {0, kPointHeight, 0});
     spawner.spawnerHouse = piece;
     spawner.slider =
-        AddBar(piece._uIInfo, "Progress", Place::Center({46, 14}, {0, -22}), {.color = UiColors::Yellow, .value = 0})
+        AddBar(piece._uIInfo, "Progress", Place::Center({44, 14}, {0, -19}), {.color = UiColors::Yellow, .value = 0})
             .slider;
 }
 

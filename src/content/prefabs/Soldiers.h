@@ -7,7 +7,7 @@ struct EnemyData;
 
 namespace content {
 
-// The pipe soldier of a card hero. His health and damage are in the hero table.
+// The pipe soldier of a card hero. The hero table gives him his health and damage.
 engine::Shared<EnemyData> Soldier(TroopType type);
 
 }  // namespace content

@@ -1,0 +1,143 @@
+#include "TroopLineTest.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+using namespace TemplateSystems;
+
+namespace {
+
+using PipeDragTest = TroopLineTest;
+using Rarity = PipeLine::TypeRarity;
+
+TEST_F(PipeDragTest, BuyingRerollingMergingSwappingAndTrashingEachCostTheRightGold) {
+    const auto priceOf = [](Kind kind) { return Shop().FindPipeDataById(kind.id)->pipeCost; };
+    Shop().FindPipeDataById(kLeftUp.id)->pipeCost = 5;
+    Level().InitGold(200);
+    int gold = 200;
+
+    Offer(0, kHouseRight);
+    Offer(1, kAcross);
+    Offer(2, kLeftUp);
+    Drag("Shop0Piece", "Tile_0_1");
+    EXPECT_EQ(Gold(), gold -= priceOf(kHouseRight));
+    Drag("Shop1Piece", "Tile_2_1");
+    Drag("Shop2Piece", "Tile_1_1");
+    EXPECT_EQ(Gold(), gold -= priceOf(kAcross) + 5);
+    EXPECT_FALSE(At(2, 1)->IsConnected());
+
+    const Ref<PipeLine> straight = At(2, 1);
+    const Ref<PipeLine> corner = At(1, 1);
+    Drag("Piece_2_1", "Piece_1_1");
+    EXPECT_TRUE(At(1, 1) == straight && At(2, 1) == corner);
+    EXPECT_TRUE(corner->IsConnected() && !corner->IsErrored());
+    EXPECT_EQ(Gold(), gold);
+
+    game->Tap("Reroll");
+    EXPECT_EQ(Gold(), gold -= 5);
+    game->Tap("Reroll");
+    EXPECT_EQ(Gold(), gold -= 7);
+
+    Offer(0, kAcross);
+    game->Carry("Shop0Piece", "Tile_1_1");
+    EXPECT_TRUE(straight->_upgradeEffect->Owner().IsActive());
+    EXPECT_FALSE(At(0, 1)->_upgradeEffect->Owner().IsActive());
+    game->Release();
+    EXPECT_EQ(Gold(), gold -= priceOf(kAcross));
+    EXPECT_FALSE(straight);
+    EXPECT_EQ(At(1, 1)->PipeRarity(), Rarity::Rare);
+    EXPECT_TRUE(At(1, 1)->IsConnected() && game->Sees("+2"));
+
+    Drag("Piece_2_1", "Trash");
+    EXPECT_EQ(Gold(), gold + 3);
+    EXPECT_FALSE(corner);
+    EXPECT_EQ(Board().GetAllPipes().Count(), 2);
+}
+
+TEST_F(PipeDragTest, OnlyTwinsBelowTheHighestRarityMerge) {
+    struct Case {
+        Kind carried, lying;
+        Rarity carriedRarity, lyingRarity;
+        bool merges;
+    };
+    const Case cases[] = {
+        {kAcross, kAcross, Rarity::Immortal, Rarity::Immortal, true},
+        {kAcross, kAcross, Rarity::SuperImmortal, Rarity::SuperImmortal, false},
+        {kAcross, kAcross, Rarity::Rare, Rarity::Common, false},
+        {kAcross, kUpright, Rarity::Common, Rarity::Common, false},
+        {kHouseUp, {"2", 0}, Rarity::Common, Rarity::Common, false},
+        {kLeftUp, kLeftUp, Rarity::Common, Rarity::Common, false},
+    };
+    for (const Case& pair : cases) {
+        SCOPED_TRACE(&pair - cases);
+        EmptyBoard();
+        Lay(pair.carried, 0, 0).SetRarity(pair.carriedRarity);
+        Lay(pair.lying, 2, 2).SetRarity(pair.lyingRarity);
+        Drag("Piece_0_0", "Piece_2_2");
+        EXPECT_EQ(!At(0, 0), pair.merges);
+        EXPECT_EQ(At(2, 2)->RarityIndex(), static_cast<int>(pair.carriedRarity) + pair.merges);
+    }
+}
+
+TEST_F(PipeDragTest, ADropThatNothingTakesSendsThePieceBackForFree) {
+    const Ref<PipeLine> bought = Lay(kAcross, 1, 1);
+    Lay(kLeftUp, 2, 2);
+    const Ref<TilePipe> stone = Board().GetTileAt(3, 3);
+    stone->SetType(TilePipe::Type::Stone);
+    const Ref<PipeLine> offered = Offer(0, kUpright);
+    const Vec3 counter = offered->Owner().Position();
+    const int gold = Gold();
+
+    for (const char* place : {"270,800", "Tile_3_3", "Piece_2_2", "Trash", "Shop1"}) {
+        Drag("Shop0Piece", place);
+        EXPECT_LT(Distance(offered->Owner().Position(), counter), 0.001f) << place;
+    }
+    for (const char* place : {"270,800", "Tile_3_3"}) {
+        Drag("Piece_1_1", place);
+        EXPECT_TRUE(At(1, 1) == bought && bought->IsPlaced()) << place;
+    }
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(stone->_renderer->color, stone->_normalColor);
+}
+
+TEST_F(PipeDragTest, PiecesStayPutWithoutTheGoldAndDuringAFight) {
+    Lay(kAcross, 1, 1);
+    Level().InitGold(Offer(0, kHouseUp).CurentPipeData->pipeCost - 1);
+    Drag("Shop0Piece", "Tile_0_0");
+    EXPECT_FALSE(At(0, 0));
+
+    game->Tap("Fight");
+    game->Wait(1);
+    Drag("Piece_1_1", "Tile_2_2");
+    EXPECT_TRUE(At(1, 1));
+    EXPECT_FALSE(game->Find("Trash"));
+
+    const int listeners = Level().OnCombatPhaseStart.HandlerCount();
+    FindObject("Trash", Inactive::Include)->SetActive(true);
+    EXPECT_EQ(Level().OnCombatPhaseStart.HandlerCount(), listeners);
+}
+
+TEST_F(PipeDragTest, APieceInFlightLandsBeforeAnotherCanTakeItsTile) {
+    const Ref<PipeLine> returning = Lay(kAcross, 1, 1);
+    game->Drag("Piece_1_1", "270,800");
+    Lay(kLeftUp, 1, 1);
+    game->Wait(0.3f);
+    EXPECT_TRUE(At(1, 1) == returning);
+    EXPECT_EQ(Board().GetAllPipes().Count(), 1);
+}
+
+TEST_F(PipeDragTest, ADragNeverSteersTheRiderAndTheJoystickNeverLiftsAPiece) {
+    const Ref<Object> rider = FindObject("Rider");
+    const Vec3 riderStart = rider->Position();
+    Drag("Shop0Piece", "Tile_3_3");
+    Drag("Piece_3_3", "Tile_1_1");
+    EXPECT_EQ(rider->Position(), riderStart);
+
+    game->Press(game->Locate("Tile_0_1"));
+    game->Slide(game->Locate("Tile_3_1"), 30);
+    ASSERT_TRUE(At(1, 1));
+    game->Release();
+    EXPECT_GT(rider->Position().x, riderStart.x + 0.2f);
+}
+
+}  // namespace
