@@ -35,6 +35,10 @@ std::array<Vec3, 3> GetConnectionPoints(const PipeLine& piece) {
 
 bool ArePipesConnected(const PipeLine& first, const PipeLine& second) {
     if (first.Path.empty() || second.Path.empty()) return false;
+    // Three points cannot stand for four openings: two of these that meet side to side would seem closed.
+    if (first.pipeType == PipeLine::PipeType::Pipe_4 && second.pipeType == PipeLine::PipeType::Pipe_4) {
+        return Distance(first.Owner().Position(), second.Owner().Position()) <= 2 * kConnectionReach;
+    }
     const std::array<Vec3, 3> theirs = GetConnectionPoints(second);
     return std::ranges::any_of(GetConnectionPoints(first), [&](Vec3 own) {
         return std::ranges::any_of(theirs, [&](Vec3 other) { return Distance(own, other) <= kConnectionReach; });

@@ -45,6 +45,7 @@ TEST_F(PipeBoardTest, PathCheckJudgesEachBoard) {
          {{kHouseUp, 1, 0, 'x'}, {{"8", 2}, 1, 1, 'x'}, {kUpRight, 0, 1, 'o'}, {kLeftUp, 2, 1, 'x'}, stoneAhead},
          {0.5f, 0}},
         {"side of a four-way", {{kHouseUp, 1, 0, 'o'}, {{"9", 0}, 1, 1, 'o'}, {kUpright, 1, 2, 'o'}}, {-0.5f, 1}},
+        {"four-ways side to side", {{kHouseUp, 1, 0, 'o'}, {{"9", 0}, 1, 1, 'o'}, {{"9", 0}, 1, 2, 'o'}}, {-1, 0.5f}},
         {"loop",
          {{kHouseRight, 0, 1, 'o'},
           {{"8", 0}, 1, 1, 'o'},
