@@ -28,6 +28,11 @@ void UpgradeWall::OnEnable() {
     waiting = StartRoutine(SetUpWhenManagersReady());
 }
 
+// Screens fade and stay enabled, and coins are won and spent elsewhere meanwhile.
+void UpgradeWall::Update() {
+    if (isSetupCalled && shownCoins != *DataManager::COINS) SetUpCard();
+}
+
 void UpgradeWall::OnDisable() {
     waiting.Stop();
     isSetupCalled = false;
@@ -44,10 +49,14 @@ void UpgradeWall::Setup() {
         LOG_WARNING("UpgradeWall: Managers not ready, skipping setup");
         return;
     }
-    UpdateCoinDisplay();
-    wallCard->Setup([this] { OnWallUpgraded(); });
+    SetUpCard();
     ShowWallOnField();
     isSetupCalled = true;
+}
+
+void UpgradeWall::SetUpCard() {
+    UpdateCoinDisplay();
+    wallCard->Setup([this] { OnWallUpgraded(); });
 }
 
 void UpgradeWall::RefreshUI() {
@@ -56,7 +65,8 @@ void UpgradeWall::RefreshUI() {
 }
 
 void UpgradeWall::UpdateCoinDisplay() {
-    if (coinText) coinText->SetText(ToText(*DataManager::COINS));
+    shownCoins = *DataManager::COINS;
+    if (coinText) coinText->SetText(ToText(shownCoins));
 }
 
 void UpgradeWall::OnWallUpgraded() {

@@ -27,10 +27,13 @@ public:
 
 private:
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
 
+    void SetUpCard();
     engine::Routine SetUpWhenManagersReady();
 
     bool isSetupCalled = false;
+    int shownCoins = 0;
     engine::RoutineHandle waiting;
 };

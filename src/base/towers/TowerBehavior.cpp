@@ -63,8 +63,7 @@ void TowerBehavior::ApplyLevelStats() {
     if (baseDamageableEntity) {
         baseDamageableEntity->Initialize(level->health, buildingConfig->ID != BuildingIds::BallistaTower);
     }
-    // The first time, the detector is not initialised yet and gets its radius when it is.
-    if (enemyDetector && enemyDetector->DetectorCollider()) enemyDetector->SetRadius(currentAttackRange);
+    if (enemyDetector) enemyDetector->SetRadius(currentAttackRange);
     if (aimRingBehavior) aimRingBehavior->SetRadius(currentAttackRange);
 }
 

@@ -83,6 +83,10 @@ Prefab CannonBallPrefab() {
     return PlayerBullet<GeneralBulletBehavior>("CannonBall", ProjectileModel::CannonBall, kWideTrail);
 }
 
+Prefab ShellPrefab() {
+    return PlayerBullet<LavaBulletBehavior>("Shell", ProjectileModel::CannonBall, kWideTrail);
+}
+
 Prefab FireBoltPrefab() {
     return PlayerBullet<LavaBulletBehavior>("FireBolt", ProjectileModel::Fireball, kWideTrail);
 }

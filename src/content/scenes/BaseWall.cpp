@@ -1,5 +1,7 @@
 #include "content/scenes/BaseWall.h"
 
+#include "content/models/SceneryModels.h"
+#include "base/WallLevelController.h"
 #include "combat/TowerEntity.h"
 #include "content/scenes/Field.h"
 #include "content/scenes/SceneParts.h"
@@ -22,6 +24,21 @@ void AddAttackPoint(Object& wall, Vec3 position) {
     wall.AddChild("AttackPoint", position).SetTag(Tags::Base);
 }
 
+// Each look lasts for three wall levels, and the last one for all that follow.
+WallLevelController& AddLooks(Object& wall) {
+    constexpr std::array<const char*, kBaseWallLooks> kDescriptions{"Palisade", "Stockade", "Stone wall", "Battlements", "Royal wall"};
+    constexpr int kLevelsPerLook = 3;
+    auto& display = wall.Add<WallLevelController>();
+    display.showDebugInfo = false;
+    for (int look = 1; look <= kBaseWallLooks; ++look) {
+        Object& model = AddBaseWallModel(wall, look).Owner();
+        for (int i = 0; i < kLevelsPerLook; ++i) {
+            display.wallLevelObjects.Add({display.wallLevelObjects.Count() + 1, model, kDescriptions[look - 1]});
+        }
+    }
+    return display;
+}
+
 }  // namespace
 
 void BuildBaseWall(SceneParts& scene) {
@@ -31,6 +48,7 @@ void BuildBaseWall(SceneParts& scene) {
     TowerEntity& health = wall.Add<TowerEntity>();
     health.isDieDestroy = false;
     scene.game->baseDamageableEntity = health;
+    scene.game->wallLevelDisplay = AddLooks(wall);
 
     for (int i = 0; i < kPointsOnFront; ++i) {
         AddAttackPoint(wall, {Lerp(-kWallSideX, kWallSideX, i / (kPointsOnFront - 1.0f)), 0, kWallFrontZ});

@@ -1,5 +1,10 @@
 #include "content/scenes/GameScene.h"
 
+#include "content/screens/WallCard.h"
+#include "content/screens/BuildPanel.h"
+#include "content/scenes/Slots.h"
+#include "content/scenes/Scenery.h"
+#include "content/scenes/SafeZone.h"
 #include "content/scenes/BaseWall.h"
 #include "content/scenes/Battle.h"
 #include "content/scenes/Cameras.h"
@@ -39,6 +44,8 @@ void BuildGameScene() {
     BuildGround(scene);
     BuildCameras(scene);
     BuildBaseWall(scene);
+    BuildSafeZone(scene);
+    BuildScenery(scene);
 
     // The screens of a level.
     BuildScreens(scene);
@@ -51,12 +58,16 @@ void BuildGameScene() {
     // What plays on the field. The indicators look for the rider when they wake.
     BuildBattle(scene);
     BuildRider(scene);
+    BuildSlots(scene);
     BuildTroopLine(scene);
     BuildTimedRun(scene);
     BuildSpawnIndicators(scene);
+    // Last on the HUD, so that it covers all the rest.
+    BuildCraftPanel(scene);
 
     // The menus.
     BuildMainMenu(scene);
+    BuildWallCard(scene);
     BuildMenuPages(scene);
     BuildSettingsScreen(scene);
 }

@@ -1,6 +1,5 @@
 #include "content/scenes/Ground.h"
 
-#include "content/models/Palette.h"
 #include "content/scenes/Field.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/nav/Navigation.h"
@@ -21,8 +20,6 @@ using namespace field;
 constexpr Color kMortar = Color::Hex(0x8d7d68);
 constexpr Color kPaving = Color::Hex(0xc2b192);
 
-// Below each environment's own ground.
-constexpr float kGroundY = -0.05f;
 // Above the markings on the ground and below the board's tiles.
 constexpr float kYardY = 0.012f;
 constexpr int kPavingColumns = 6;
@@ -70,8 +67,6 @@ void AddSun(SceneParts& scene) {
 }  // namespace
 
 void BuildGround(SceneParts& scene) {
-    MeshRenderer::AddTo(scene.world->AddChild("Ground", {0, kGroundY, 0}),
-                        MeshBuilder().Disc(kGroundRadius, {.color = palette::kGrass}).Build());
     MeshRenderer::AddTo(scene.world->AddChild("Yard"), YardMesh());
     BakeNavigationMesh();
     AddSun(scene);

@@ -1,5 +1,6 @@
 #include "content/scenes/PlayerData.h"
 
+#include "content/tables/Buildings.h"
 #include "combat/skills/SkillDatabase.h"
 #include "content/scenes/SceneParts.h"
 #include "content/tables/Equipment.h"
@@ -28,6 +29,7 @@ void SetTables(DataManager& data) {
     data.skillSpecialDatabaseConfig = engine::MakeShared<Corvex::SkillDatabase>();
     data.skillHeroDatabaseConfig = engine::MakeShared<Corvex::SkillDatabase>();
     data.waveDataConfig = WaveRewardTable();
+    data.buildingConfig = BuildingTable();
     data.wallUpgradeConfig = WallTable();
 }
 

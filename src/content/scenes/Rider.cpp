@@ -1,5 +1,6 @@
 #include "content/scenes/Rider.h"
 
+#include "content/prefabs/AimRing.h"
 #include "combat/PlayerHeroEntity.h"
 #include "combat/avatar/OstrelPlayerController.h"
 #include "combat/avatar/PlayerAnimationController.h"
@@ -15,7 +16,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/Layers.h"
 #include "framework/Tags.h"
-#include "framework/effects/AimRingBehavior.h"
 #include "run/FollowLeash.h"
 #include "run/GameManager.h"
 
@@ -57,15 +57,6 @@ void AddAnimation(Object& rider, const MountedRider& model) {
     });
 }
 
-Corvex::AimRingBehavior& AddAimRing(Object& world) {
-    Object& object = world.AddChild("RiderAimRing");
-    const Material chalk{.shading = Shading::Unlit, .color = {1, 1, 1, 0.45f}, .sortingOrder = Material::kDecalOrder};
-    MeshRenderer::AddTo(object, nullptr, Material::Make(chalk)).SetEnabled(false);
-    auto& ring = object.Add<Corvex::AimRingBehavior>();
-    ring.rotationSpeed = 4;
-    return ring;
-}
-
 PlayerAttackController& AddAttack(Object& rider, const MountedRider& model, Object& world) {
     auto& attack = rider.Add<PlayerAttackController>();
     attack.attackRange = attack.mountedAttackRange = kBowRange;
@@ -73,7 +64,7 @@ PlayerAttackController& AddAttack(Object& rider, const MountedRider& model, Obje
     attack.bulletPrefab = RiderBulletPrefab();
     attack.projectileSpawnPoint = model.rider.muzzle;
     attack.axeObj = model.axe;
-    attack.aimRingBehavior = AddAimRing(world);
+    attack.aimRingBehavior = AddAimRing(world, "RiderAimRing");
     return attack;
 }
 

@@ -6,6 +6,7 @@ namespace engine {
 class Camera;
 class Component;
 class Object;
+class VirtualCamera;
 }  // namespace engine
 
 namespace TemplateSystems {
@@ -41,6 +42,8 @@ struct SceneParts {
     engine::Ref<engine::Camera> camera;
     // What the level's cameras follow. Its `target` is the rider.
     engine::Ref<FollowLeash> cameraLeash;
+    // The wide view from which the safe zone is seen to grow.
+    engine::Ref<engine::VirtualCamera> zoneCamera;
     // The base's health, its attack points and the wall's models hang on this.
     engine::Ref<engine::Object> baseWall;
     engine::Ref<engine::Object> rider;
