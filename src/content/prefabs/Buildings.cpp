@@ -68,10 +68,14 @@ void AddHealth(Object& root, float height) {
 
 Prefab ProjectileOf(BuildingLook look) {
     switch (look) {
-        case BuildingLook::CannonTower: return ShellPrefab();
-        case BuildingLook::LightningTower: return LightningPrefab();
-        case BuildingLook::BallistaTower: return BoltPrefab();
-        default: return ArrowPrefab();
+        case BuildingLook::CannonTower:
+            return ShellPrefab();
+        case BuildingLook::LightningTower:
+            return LightningPrefab();
+        case BuildingLook::BallistaTower:
+            return BoltPrefab();
+        default:
+            return ArrowPrefab();
     }
 }
 
@@ -80,7 +84,7 @@ void BuildModel(Object& root, BuildingLook look, int level) {
     AddHealth(root, model.size.y);
 
     Object& points = root.AddChild("AttackPoints");
-    for (const Vec3 side : {kForward, kRight, -kRight, -kForward}) AddAttackPoint(points, side * model.size * 0.35f);
+    for (const Vec3& side : {kForward, kRight, -kRight, -kForward}) AddAttackPoint(points, side * model.size * 0.35f);
     if (!model.turret) return;
 
     Object& foot = AddAttackPoint(points, kZero);

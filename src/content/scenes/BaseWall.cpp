@@ -1,10 +1,11 @@
 #include "content/scenes/BaseWall.h"
 
-#include "content/models/SceneryModels.h"
 #include "base/WallLevelController.h"
 #include "combat/TowerEntity.h"
+#include "content/models/SceneryModels.h"
 #include "content/scenes/Field.h"
 #include "content/scenes/SceneParts.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "framework/Tags.h"
 #include "run/GameManager.h"
@@ -26,7 +27,8 @@ void AddAttackPoint(Object& wall, Vec3 position) {
 
 // Each look lasts for three wall levels, and the last one for all that follow.
 WallLevelController& AddLooks(Object& wall) {
-    constexpr std::array<const char*, kBaseWallLooks> kDescriptions{"Palisade", "Stockade", "Stone wall", "Battlements", "Royal wall"};
+    constexpr std::array<const char*, kBaseWallLooks> kDescriptions{"Palisade", "Stockade", "Stone wall", "Battlements",
+                                                                    "Royal wall"};
     constexpr int kLevelsPerLook = 3;
     auto& display = wall.Add<WallLevelController>();
     display.showDebugInfo = false;
