@@ -89,18 +89,20 @@ void AddBars(MergeCardHeros& conveyor) {
 }
 
 void AddBelt(MergeCardHeros& conveyor) {
-    // It cuts cards off at the entry, and leaves them room above to hop in.
-    UiRect& window = AddRect(conveyor, "BeltWindow", Place::Bottom({kBeltSize.x, 2 * field::kConveyorHeight}));
+    // It cuts cards off at the entry, but not those that fly back from the field.
+    UiRect& window = AddRect(conveyor, "BeltWindow", Place::Bottom({kBeltSize.x, 2 * Canvas::kReferenceSize.y}));
     window.Owner().Add<RectMask>();
     UiRect& belt = AddRect(window, "Belt", Place::Bottom({Canvas::kReferenceSize.x, field::kConveyorHeight}));
     conveyor.conveyorBelt = belt.Owner();
     conveyor.pointEnd = AddRect(belt, "BeltEnd", Place::Center(kCardSize, {kEndX, kCardY}));
     conveyor.pointInit = AddRect(belt, "BeltEntry", Place::Center(kCardSize, {kEntryX, kCardY}));
+
+    const ImageOptions cover{.color = UiColors::Midnight.WithAlpha(0.2f), .blocksTouches = true};
+    conveyor.maskRect = AddImage(conveyor, "BeltCover", Place::Bottom(kBeltSize, {0, kBeltGap}), cover).GetRect();
 }
 
-void AddStartUpCover(MergeCardHeros& conveyor) {
-    const ImageOptions cover{.color = UiColors::Midnight.WithAlpha(0.35f), .blocksTouches = true};
-    conveyor.maskRect = AddImage(conveyor, "BeltCover", Place::Bottom(kBeltSize, {0, kBeltGap}), cover).GetRect();
+// Hides the bars during a restart.
+void AddDealingSign(MergeCardHeros& conveyor) {
     conveyor.rectTransform = AddRect(conveyor, "Dealing");
     Image& sign = AddPanel(conveyor.rectTransform, "Sign", Place::TopBand(70, -2, 4), UiColors::Dusk);
     AddLabel(sign, "Text", Place::Center({800, 50}, {0, 4}), {.text = "Dealing cards...", .size = TextSize::Small});
@@ -136,8 +138,8 @@ void BuildConveyor(SceneParts& scene) {
     AddPanel(conveyor, "Housing", Place::TopBand(2 * field::kConveyorHeight, 0, -6), UiColors::Night);
     AddBeltPicture(conveyor);
     AddBars(conveyor);
+    AddDealingSign(conveyor);
     AddBelt(conveyor);
-    AddStartUpCover(conveyor);
     AddBin(conveyor);
     conveyor.cardDrag = AddRect(conveyor, "DraggedCards").Owner();
 }

@@ -12,6 +12,7 @@ namespace {
 struct PassiveRow {
     // Also the name of its icon.
     std::string id;
+    // Eight letters fit a conveyor card.
     std::string name;
     StatType stat;
     float perLevel;
@@ -47,14 +48,14 @@ Shared<SkillDatabase> PassiveSkillTable() {
     using enum StatType;
     const PassiveRow rows[] = {
         {"skill_swift", "Swift", Swift, 0.12f, "Riding speed +{0}%"},
-        {"skill_sharpshooter", "Sharpshooter", Sharpshooter, 0.2f, "Arrow Tower damage +{0}%"},
-        {"skill_extra_armor", "Extra Armor", ExtraArmor, -0.1f, "Damage to your buildings {0}%"},
-        {"skill_combat_training", "Combat Training", CombatTraining, 0.2f, "Guard damage +{0}%"},
-        {"skill_shiny_armor", "Shiny Armor", ShinyArmor, 0.25f, "Health of new guards +{0}%"},
+        {"skill_sharpshooter", "Deadeye", Sharpshooter, 0.2f, "Arrow Tower damage +{0}%"},
+        {"skill_extra_armor", "Bulwark", ExtraArmor, -0.1f, "Damage to buildings {0}% (not Ballista)"},
+        {"skill_combat_training", "Training", CombatTraining, 0.2f, "Guard damage +{0}%"},
+        {"skill_shiny_armor", "Plating", ShinyArmor, 0.25f, "Health of new guards +{0}%"},
         {"skill_blast", "Blast", Blast, 0.2f, "Cannon Tower damage +{0}%", 1},
-        {"skill_marksmanship", "Marksmanship", Marksmanship, 0.2f, "Archer damage +{0}%", 1},
-        {"skill_toughness", "Toughness", Toughness, 0.25f, "Health of new archers +{0}%", 1},
-        {"skill_thunderstrike", "Thunderstrike", Thunderstrike, 0.2f, "Lightning Tower damage +{0}%", 2},
+        {"skill_marksmanship", "Marksman", Marksmanship, 0.2f, "Archer damage +{0}%", 1},
+        {"skill_toughness", "Grit", Toughness, 0.25f, "Health of new archers +{0}%", 1},
+        {"skill_thunderstrike", "Thunder", Thunderstrike, 0.2f, "Lightning Tower damage +{0}%", 2},
     };
     SkillList skills;
     for (const PassiveRow& row : rows) skills.Add(Passive(row));

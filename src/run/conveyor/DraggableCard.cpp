@@ -20,7 +20,7 @@ namespace {
 constexpr float kDraggedAlpha = 0.6f;
 // Large enough to show from under the finger.
 constexpr float kDraggedScale = 1.25f;
-constexpr float kBinHoverScale = 1.05f;
+constexpr float kBinHoverScale = 1.03f;
 constexpr float kReturnTime = 0.2f;
 constexpr float kShortReturnTime = 0.1f;
 // Neighbours this far apart, in canvas units, are not yet a queue that a card can join.
