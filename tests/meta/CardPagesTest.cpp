@@ -39,7 +39,7 @@ TEST_F(CardPagesTest, ASwappedInHeroIsTheOneWhoseHouseTheShopSells) {
     SaveCards({{1}, {4, CardState::Available}});
     OpenTab("CardsTab");
     EXPECT_FALSE(game->Find("DeckSlot2"));
-    EXPECT_EQ(CountOf("LockedHeroes/HeroCard(Clone)"), 3);
+    EXPECT_EQ(FindObject("LockedHeroes")->Children().Count(), 3);
     const Vec2 slot = game->Locate("DeckSlot1");
 
     PickOwnedCard();

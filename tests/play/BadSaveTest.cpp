@@ -28,7 +28,7 @@ protected:
     }
 
     void VisitEverything() {
-        const Values before = OtherKeys();
+        Values before = OtherKeys();
         game->Launch();
         game->Wait(kScreenChange);
         // A first-launch flag that cannot be read leads into a level first.
@@ -37,9 +37,8 @@ protected:
             Go("Home");
         }
         for (const char* button : {"CardsTab", "BuildingCardsTab", "EquipmentTab", "TalentsTab", "MainTab"}) Go(button);
-        for (const auto& [key, value] : before) {
-            if (key != "GameplaySessions") EXPECT_EQ(Store::Describe(key), value) << key;
-        }
+        before.erase("GameplaySessions");
+        for (const auto& [key, value] : before) EXPECT_EQ(Store::Describe(key), value) << key;
         Go("Play");
         game->Tap("Fight");
         EXPECT_TRUE(game->WaitUntil([] { return Level().GetActiveEnemyCount() > 0; }, 10));

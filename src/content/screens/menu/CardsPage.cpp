@@ -50,7 +50,7 @@ Tile& MakeTile(Object& root, Color color) {
     tile.nameText = AddLabel(card.footer, "Name", Place::TopBand(52, 0, 8), {.size = 40});
     AddProgress(tile, card.footer, Place::BottomBand(48, 6, 8));
 
-    tile.objectlock = AddIcon(card.footer, "Lock", Place::Bottom({84, 84}, {0, -22}), "lock").Owner();
+    tile.objectlock = AddIcon(card.footer, "Lock", Place::Bottom({60, 60}), "lock").Owner();
     tile.objectlock->SetActive(false);
     tile.buttonContainer =
         AddColumn(root, "Choices", Place::BottomBand(2 * kSmallestButton, 14), {.spacing = 0}).Owner();
