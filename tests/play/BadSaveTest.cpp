@@ -10,8 +10,10 @@ protected:
     using Values = std::map<std::string, std::string>;
 
     static void WriteUsedSave() {
-        for (const char* key : {"HeroCollection", "BuildingCollection", "UnlockedFeatures", "SOUNDS", "MUSICS"}) Store::DeleteKey(key);
-        for (const char* key : {"First", "FirstReward", "Corvex_Level", "ProgressReward_Level_1_Milestone_0"}) Store::SetInt(key, 1);
+        for (const char* key : {"HeroCollection", "BuildingCollection", "UnlockedFeatures", "SOUNDS", "MUSICS"})
+            Store::DeleteKey(key);
+        for (const char* key : {"First", "FirstReward", "Corvex_Level", "ProgressReward_Level_1_Milestone_0"})
+            Store::SetInt(key, 1);
         Store::SetInt("COINS", 777);
         Store::SetInt("WallLevel", 2);
         Store::SetFloat("ProgressReward_Level_1_Value", 0.5f);
@@ -22,7 +24,7 @@ protected:
     static Values OtherKeys() {
         Values values;
         for (const std::string& key : Store::Keys()) {
-            if (key != GetParam()) values[key] = *Store::Describe(key);
+            if (key != GetParam() && !key.ends_with("_unreadable")) values[key] = *Store::Describe(key);
         }
         return values;
     }

@@ -22,7 +22,7 @@ constexpr float kHeadingHeight = 88;
 const Vec2 kTileSize{300, 390};
 const Vec2 kStatSize{394, 120};
 constexpr Color kHeroColor = UiColors::Blue;
-constexpr Color kBuildingColor = UiColors::Orange;
+constexpr Color kBuildingColor = Color::Hex(0x4fc98a);
 
 void AddProgress(CardView& view, Parent parent, const Place& place) {
     const Bar bar = AddBar(parent, "Copies", place, {.text = "0/0"});
