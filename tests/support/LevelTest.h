@@ -12,7 +12,6 @@
 #include "framework/screens/UIManager.h"
 #include "run/GameManager.h"
 #include "run/hud/UIGameCtr.h"
-#include "run/tutorial/TutorialStepID.h"
 #include "run/waves/WaveSpawner.h"
 #include "support/GameTest.h"
 
@@ -26,12 +25,7 @@ protected:
     // Long enough for one screen to give way to the next.
     static constexpr float kScreenChange = 0.7f;
 
-    LevelTest() : GameTest({.launch = LoadGameScene}) {
-        engine::Store::SetInt("First", 1);
-        for (const TutorialStepID step : engine::EnumValues<TutorialStepID>()) {
-            UISystems::PlayerPrefsManager::SaveTutorial(static_cast<int>(step));
-        }
-    }
+    LevelTest() : GameTest({.launch = LoadGameScene, .skipTutorial = true}) { engine::Store::SetInt("First", 1); }
 
     static GameManager& Level() { return *GameManager::Instance(); }
     static WaveSpawner& Spawner() { return *Level().waveSpawner; }

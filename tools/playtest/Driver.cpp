@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "data/PlayerPrefsManager.h"
+#include "engine/core/EnumName.h"
 #include "engine/core/Fault.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "framework/input/TouchInterfaces.h"
 #include "playtest/Words.h"
+#include "run/tutorial/TutorialStepID.h"
 
 namespace playtest {
 namespace {
@@ -33,6 +36,14 @@ constexpr int kBackspacesToClear = 32;
 Driver::Driver(Options driverOptions) : options(std::move(driverOptions)), faultsBefore(Faults::Count()) {
     if (options.saveFolder.empty()) options.saveFolder = freshSave.emplace().Path();
     OpenApplication();
+    if (options.skipTutorial) SkipTutorial();
+}
+
+void Driver::SkipTutorial() {
+    if (launched) throw Failure("the tutorial can only be skipped before the launch");
+    for (const TutorialStepID step : EnumValues<TutorialStepID>()) {
+        UISystems::PlayerPrefsManager::SaveTutorial(static_cast<int>(step));
+    }
 }
 
 void Driver::OpenApplication() {

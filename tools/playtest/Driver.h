@@ -32,10 +32,15 @@ public:
         engine::Vec2 screenSize{540, 960};
         // Registers the scenes and loads the first.
         std::function<void()> launch = content::LaunchGame;
+        // Calls SkipTutorial on the save.
+        bool skipTutorial = false;
     };
 
     // Opens the save, so that the Store can be prepared, but does not launch yet.
     explicit Driver(Options driverOptions);
+
+    // Before the launch: saves every step of the tutorial as done.
+    void SkipTutorial();
 
     // Runs the first scene up to and including its first frame. Does nothing when the game is running.
     void Launch();

@@ -91,6 +91,10 @@ void Set(Context step) {
     Store::SetString(key, value);
 }
 
+void SkipTutorial(Context step) {
+    step.driver.SkipTutorial();
+}
+
 void Stored(Context step) {
     const std::string expected = step.words.TakeRest().text;
     const std::string key(expected.begin(), std::ranges::find(expected, '='));
@@ -132,6 +136,7 @@ constexpr Step kSteps[] = {
     {"get", "KEY", "prints KEY=value from the store", Get},
     {"stored", "KEY=VALUE", "the store holds that value; KEY= for none", Stored},
     {"set", "KEY VALUE", "before a launch: stores 1 as an integer, 1.0 as a float, \"1\" as a string", Set, false},
+    {"skip-tutorial", "", "before a launch: saves every step of the tutorial as done", SkipTutorial, false},
     {"shot", "FILE", "writes a PNG picture of the screen", Shot},
     {"relaunch", "", "quits and starts again on the same save", Relaunch},
 };
