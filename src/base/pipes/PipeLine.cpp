@@ -1,5 +1,7 @@
 #include "base/pipes/PipeLine.h"
 
+#include <utility>
+
 #include "base/pipes/TilePipe.h"
 #include "data/tables/GameConfig.h"
 #include "engine/physics/Collider.h"
@@ -41,9 +43,11 @@ void PipeLine::OnStart() {
     }
 }
 
-void PipeLine::OnDestroy() {
-    // The shop may replace its offer while this piece is in the player's hand.
-    if (!_isDragging) return;
+// A piece can be discarded in flight or in the player's hand, when a second finger rerolls. It must not land after
+// that.
+void PipeLine::OnDisable() {
+    settling.Kill();
+    if (!std::exchange(_isDragging, false)) return;
     ForgetTargets();
     ShowMergeHints(false);
 }

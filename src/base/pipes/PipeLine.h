@@ -111,7 +111,7 @@ public:
     void OnClick() override {}
 
 private:
-    void OnDestroy() override;
+    void OnDisable() override;
 
     bool MayBeLifted();
     void HandleTileRemoval();

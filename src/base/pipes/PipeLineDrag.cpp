@@ -64,7 +64,7 @@ Tween FlyTo(PipeLine& piece, Vec3 point) {
 }  // namespace
 
 void PipeLine::OnDragStart(Vec3 worldPosition) {
-    if (!MayBeLifted()) return;
+    if (!IsActiveAndEnabled() || !MayBeLifted()) return;
 
     // Pieces still in flight land first, so that no tile is promised to two of them.
     settling.Complete();

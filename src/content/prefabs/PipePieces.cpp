@@ -141,9 +141,9 @@ void BuildGatePiece(Object& root, PipeShape shape, Vec3 gatePlace, float gateYaw
 
 // A star for each merge, for eyes that do not go by colour.
 void AddRankStars(PipeLine& piece) {
-    constexpr float kStarSize = 26;
-    constexpr float kStarPitch = 18;
-    Object& row = AddRect(piece._uIInfo, "Stars", Place::Center({100, kStarSize}, {0, 32})).Owner();
+    constexpr float kStarSize = 22;
+    constexpr float kStarPitch = 11;
+    Object& row = AddRect(piece._uIInfo, "Stars", Place::Center({100, kStarSize}, {0, -7})).Owner();
     piece.OnRarityChanged.Add(&row, [&row, &piece] {
         row.DestroyChildren();
         const int stars = piece.RarityIndex();

@@ -126,6 +126,18 @@ TEST_F(PipeDragTest, APieceInFlightLandsBeforeAnotherCanTakeItsTile) {
     EXPECT_EQ(Board().GetAllPipes().Count(), 1);
 }
 
+TEST_F(PipeDragTest, APieceRerolledOutOfTheHandIsNotBought) {
+    game->Carry("Shop0Piece", "Tile_1_1");
+    Shop().RefreshShop();
+    const int gold = Gold();
+    game->Release();
+
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_TRUE(Board().GetAllPipes().empty());
+    const Ref<TilePipe> tile = Board().GetTileAt(1, 1);
+    EXPECT_EQ(tile->_renderer->color, tile->_normalColor);
+}
+
 TEST_F(PipeDragTest, ADragNeverSteersTheRiderAndTheJoystickNeverLiftsAPiece) {
     const Ref<Object> rider = FindObject("Rider");
     const Vec3 riderStart = rider->Position();

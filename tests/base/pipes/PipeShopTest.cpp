@@ -2,7 +2,6 @@
 
 #include "TroopLineTest.h"
 #include "engine/ui/Label.h"
-#include "run/hud/UIGameCtr.h"
 
 using namespace engine;
 using namespace TemplateSystems;
@@ -22,7 +21,7 @@ TEST_F(PipeShopTest, EachBuildPhaseOpensWithADeckHerosHouseAndTwoStraights) {
 }
 
 TEST_F(PipeShopTest, ARerollThatCannotBePaidChangesNothing) {
-    const Ref<Label> price = FindFirst<UIGameCtr>()->TextCurrencyReroll();
+    const Ref<Label> price = Hud().TextCurrencyReroll();
     Level().InitGold(6);
     game->Tap("Reroll");
     EXPECT_EQ(price->Text(), "7");

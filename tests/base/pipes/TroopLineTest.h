@@ -7,13 +7,10 @@
 #include "base/pipes/PipeShopController.h"
 #include "base/pipes/PipeShopItem.h"
 #include "base/pipes/TilePipe.h"
-#include "data/PlayerPrefsManager.h"
-#include "engine/core/EnumName.h"
-#include "run/GameManager.h"
-#include "support/GameTest.h"
+#include "support/LevelTest.h"
 
 // The first build phase of the real game, for a player who is past the tutorial.
-class TroopLineTest : public GameTest {
+class TroopLineTest : public LevelTest {
 protected:
     using PipeLine = TemplateSystems::PipeLine;
 
@@ -31,15 +28,10 @@ protected:
     static constexpr float kOpeningSeconds = 5;
 
     TroopLineTest() {
-        for (const TutorialStepID step : engine::EnumValues<TutorialStepID>()) {
-            UISystems::PlayerPrefsManager::SaveTutorial(static_cast<int>(step));
-        }
-        game->Launch();
-        EXPECT_TRUE(game->WaitUntil([&] { return game->CanTouch("Shop0Piece"); }));
+        Play({.waves = {{.enemyGroups = {Walkers(8, 1)}}, {.enemyGroups = {Walkers(1)}}}});
         game->Wait(kOpeningSeconds);
     }
 
-    static GameManager& Level() { return *GameManager::Instance(); }
     static TemplateSystems::PipeLineManager& Board() { return *TemplateSystems::PipeLineManager::Instance(); }
     static TemplateSystems::PipeShopController& Shop() { return *Board()._pipeShopController; }
     static engine::Ref<PipeLine> At(int row, int column) { return Board().GetTileAt(row, column)->pipe; }
