@@ -81,7 +81,7 @@ SlotBuildingBehaviour& AddSlot(Object& parent, const Plot& plot) {
     AddScaffoldModel(site);
     slot.buildingSite = site;
     slot.buildingProgressSlider =
-        AddProgressRing(AddWorldCanvas(site, "Progress", kUp * 2.6f), "Ring", Place::Center({100, 100}));
+        AddProgressRing(AddWorldCanvas(site, "Progress", kDoorstep), "Ring", Place::Center({90, 90}));
     return slot;
 }
 

@@ -35,7 +35,7 @@ BuildingData WithLevels(BuildingData building, BuildingLook look, const std::str
 
 BuildingData Castle() {
     return WithLevels({.ID = "0", .nameBase = "Castle", .HealthBase = 900, .Type = BuildingType::Base, .prefab = PlainBuildingPrefab()},
-        BuildingLook::Castle, "Widens the safe zone. Do not let it fall!",
+        BuildingLook::Castle, "Widens the safe zone.",
         {{{.upgradeCost = 45},
           {.percentAddHealth = 0.5f, .upgradeCost = 15},
           {.percentAddHealth = 0.75f, .upgradeCost = 24}}});
@@ -91,7 +91,7 @@ BuildingData House() {
 
 BuildingData GuardBarracks() {
     const Squad guards{.ally = GuardPrefab(),
-                       .stats = {.Health = 60, .Damage = 8, .AttackRange = 1, .MoveSpeed = 2.6f, .DetectionRange = 7},
+                       .stats = {.Health = 60, .Damage = 8, .AttackRange = 1, .MoveSpeed = 2.6f, .DetectionRange = 10},
                        .sizes = {2, 3, 4},
                        .trainingSeconds = {9, 8, 7}};
     return WithLevels({.ID = BuildingIds::MeleeBarracks, .nameBase = "Guard Barracks", .HealthBase = 300,
@@ -104,7 +104,7 @@ BuildingData GuardBarracks() {
 
 BuildingData ArcherBarracks() {
     const Squad archers{.ally = ArcherPrefab(),
-                        .stats = {.Health = 30, .Damage = 8, .AttackCooldown = 1.3f, .AttackRange = 4.5f, .MoveSpeed = 2.4f, .DetectionRange = 8},
+                        .stats = {.Health = 30, .Damage = 8, .AttackCooldown = 1.3f, .AttackRange = 4.5f, .MoveSpeed = 2.4f, .DetectionRange = 11},
                         .sizes = {2, 3, 4},
                         .trainingSeconds = {11, 10, 9}};
     return WithLevels({.ID = BuildingIds::ArcherBarracks, .nameBase = "Archer Barracks", .HealthBase = 240,

@@ -1,0 +1,105 @@
+#include "base/BaseTest.h"
+#include "base/buildings/BuildingIds.h"
+#include "base/menu/UIBuildingItem.h"
+#include "base/menu/UICraftBuildingPanel.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+using namespace engine;
+
+namespace {
+
+class BuildPanelTest : public BaseTest {
+protected:
+    void OpenAt(std::string_view slot) {
+        PutRiderAt(kZero);
+        PutRiderAt(Named(slot).Position());
+        game->Wait(1);  // for the camera, and with it the button, to come to rest
+        OpenPanel();
+    }
+    void Close() {
+        game->Tap("CloseBuildPanel");
+        game->Wait(0.4f);
+    }
+    static UIBuildingItem& Card(int index) { return *Hud().craftBuildingPanel->SpawnedItems()[index]; }
+    static std::string Listed() {
+        std::string names;
+        for (const auto& card : Hud().craftBuildingPanel->SpawnedItems()) names += card->Owner().Name().back();
+        return names;
+    }
+};
+
+TEST_F(BuildPanelTest, TheCraftButtonIsOfferedOnlyOnAnOpenSlotBetweenWaves) {
+    PutRiderAt(Named("LeftTowerSlot").Position());
+    EXPECT_FALSE(game->CanTouch("Craft"));
+    PutRiderAt(Named("CastleSlot").Position());
+    EXPECT_TRUE(game->CanTouch("Craft"));
+    PutRiderAt(kZero);
+    EXPECT_FALSE(game->CanTouch("Craft"));
+
+    PutRiderAt(Named("CastleSlot").Position());
+    SpawnWave();
+    EXPECT_FALSE(game->CanTouch("Craft"));
+    KillEnemies();
+    EXPECT_TRUE(game->WaitUntil([&] { return game->CanTouch("Craft"); }, 5));
+}
+
+TEST_F(BuildPanelTest, WallSlotsListOnlyWallsAndOtherSlotsTakeAnyTabsBuilding) {
+    SetZoneLevel(2);
+    OpenAt("FrontWallSlot");
+    EXPECT_EQ(Listed(), "8");
+    EXPECT_FALSE(game->CanTouch("TowersTab"));
+    Close();
+
+    OpenAt("FirstHouseSlot");
+    EXPECT_EQ(Listed(), "1236");
+    EXPECT_FALSE(game->CanTouch("Fight"));
+    game->Tap("HousesTab");
+    EXPECT_EQ(Listed(), "5");
+    game->Tap("BarracksTab");
+    EXPECT_EQ(Listed(), "47");
+    game->Tap("Building7/Build");
+    game->Wait(kWork);
+    EXPECT_EQ(Slot("FirstHouseSlot").BuildingBehaviour()->BuildingConfig(), Kind("7"));
+    EXPECT_TRUE(game->CanTouch("Fight"));
+}
+
+TEST_F(BuildPanelTest, ABuildingThatIsTooDearOrLockedCannotBeChosen) {
+    SetZoneLevel(1);
+    Buildings().SetUpSilverTutorial(12);
+    Data().GetBuildingCollectionItem(BuildingIds::ArrowTower)->isUnlocked = false;
+    Kind(BuildingIds::ArrowTower)->LevelIndexUnlock = 3;
+    OpenAt("LeftTowerSlot");
+
+    EXPECT_TRUE(game->Sees("Unlock after chapter 4"));
+    EXPECT_FALSE(game->Sees("Unlock After Castle"));
+    EXPECT_EQ(Card(0).iconImage->color, Colors::Black);
+    EXPECT_FALSE(game->CanTouch("Building1/Build"));
+
+    EXPECT_EQ(Card(1).priceText->color, Card(1).textNormalColor);
+    EXPECT_EQ(Card(2).priceText->color, Card(2).textDisabledColor);
+    game->Tap("Building3/Build");
+    EXPECT_TRUE(Slot("LeftTowerSlot").IsEmpty());
+}
+
+TEST_F(BuildPanelTest, TheUpgradeCardComparesLevelsAndSaysWhyItOffersNothing) {
+    SetZoneLevel(1);
+    Kind(BuildingIds::ArrowTower)->levelConfigs[1]->attackRange = 5.5f;
+    BaseBuildingBehaviour& tower = Raise("LeftTowerSlot", BuildingIds::ArrowTower);
+    OpenAt("LeftTowerSlot");
+    EXPECT_EQ(Card(0).levelText->Text(), "LV. 1 >> 2");
+    EXPECT_EQ(Card(0).healthText->Text(), "220 >> <color=green>330</color>");
+    EXPECT_EQ(Card(0).rangeText->Text(), "5.5");
+    EXPECT_TRUE(game->Sees("Unlock After Castle level 2"));
+    EXPECT_FALSE(game->CanTouch("Building1/Build"));
+    Close();
+
+    tower.Upgrade();
+    tower.Upgrade();
+    OpenAt("LeftTowerSlot");
+    EXPECT_TRUE(game->Sees("Max Level"));
+    EXPECT_FALSE(game->CanTouch("Building1/Build"));
+    EXPECT_FALSE(log.Has("Invalid tower level"));
+}
+
+}  // namespace
