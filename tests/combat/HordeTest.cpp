@@ -15,7 +15,7 @@ namespace {
 // The shipped zombies and rider in the first level of the shipped scene.
 class HordeTest : public GameTest {
 protected:
-    HordeTest() {
+    HordeTest() : GameTest({.skipTutorial = true}) {
         game->Launch();
         game->Until("Chapter 1");
         game->Wait(2);
@@ -56,6 +56,24 @@ TEST_F(HordeTest, EveryKindFallsToTheRidersArrows) {
     }
     game->Wait(2);
     EXPECT_EQ(level->GetActiveEnemyCount(), 0);
+}
+
+TEST_F(HordeTest, TheRiderBleedsOutsideTheZoneAndMendsInsideItOnlyBetweenWaves) {
+    Object& rider = level->playerController->Owner();
+    const PlayerHeroEntity& hero = *level->playerController->playerHeroEntity;
+    const Vec3 home = rider.Position();
+    const Vec3 outside{0, 0, 14};
+    const auto changeAt = [&](Vec3 place, float seconds) {
+        const float before = hero.CurrentHealth();
+        rider.SetPosition(place);
+        game->Wait(seconds);
+        return hero.CurrentHealth() - before;
+    };
+    EXPECT_EQ(changeAt(outside, 5), -50);
+    EXPECT_FLOAT_EQ(changeAt(home, 1), hero.MaxHealth() / 10);
+    level->StartCombatPhase();
+    EXPECT_EQ(changeAt(outside, 2), -20);
+    EXPECT_EQ(changeAt(home, 2), 0);
 }
 
 TEST_F(HordeTest, ANewLevelPutsAFallenRiderBackInTheSaddleForGood) {

@@ -33,18 +33,18 @@ EnemiesDatabase MakeZombies() {
     // clang-format off
     return {{
         Kind("Walker", NormalZombie, Regular, {.hp = 30, .damage = {5, 5}, .gold = 2, .attackCooldown = 1.2f},
-             {.addModel = AddWalkerModel, .speed = 1.4f, .reach = 1.15f, .prey = anything}),
+             {.addModel = AddWalkerModel, .speed = 1.4f, .reach = 1.0f, .prey = anything}),
         Kind("Runner", HuntingZombie, Regular, {.hp = 18, .damage = {4, 4}, .gold = 2, .attackCooldown = 0.8f},
-             {.addModel = AddRunnerModel, .speed = 2.8f, .reach = 1.15f, .prey = anything}),
+             {.addModel = AddRunnerModel, .speed = 2.8f, .reach = 1.0f, .prey = anything}),
         Kind("Brute", TankingZombie, Elite, {.hp = 140, .damage = {14, 14}, .gold = 8, .attackCooldown = 1.8f},
              {.addModel = AddBruteModel, .speed = 1.0f, .reach = 1.4f, .prey = anything}),
         Kind("Bomber", BoomingZombie, Regular, {.hp = 25, .damage = {40, 40}, .gold = 3, .attackCooldown = 1},
-             {.addModel = AddBomberModel, .style = Exploding, .speed = 2.0f, .reach = 1.15f, .prey = buildings}),
+             {.addModel = AddBomberModel, .style = Exploding, .speed = 2.0f, .reach = 1.0f, .prey = buildings}),
         Kind("Spitter", PoisonousZombie, Regular, {.hp = 25, .damage = {6, 8}, .gold = 3, .attackCooldown = 2},
              {.addModel = AddSpitterModel, .style = Shooting, .speed = 1.3f, .reach = 4.5f, .prey = anything,
               .bullet = GlobPrefab()}),
         Kind("Bat", MageZombie, Regular, {.hp = 20, .damage = {4, 4}, .gold = 3, .attackCooldown = 1},
-             {.addModel = AddBatModel, .style = Flying, .speed = 2.3f, .reach = 1.15f, .prey = buildings}),
+             {.addModel = AddBatModel, .style = Flying, .speed = 2.3f, .reach = 1.0f, .prey = buildings}),
 
         Kind("Ogre", Boss_Chapter_1, Boss, {.hp = 600, .damage = {45, 45}, .gold = 50, .attackCooldown = 2},
              {.addModel = AddOgreModel, .speed = 0.9f, .reach = 1.8f, .prey = anything}),
