@@ -29,7 +29,7 @@ constexpr View kBuildView{"BuildCamera", {0, 0.35f}, field::kCameraPitch, 32};
 // From the shop, just above the conveyor, up to where the zombies appear.
 constexpr View kBattleView{"BattleCamera", {0, 3.1f}, field::kCameraPitch, 38};
 constexpr View kZoneView{"ZoneCamera", {0, 0}, field::kCameraPitch, 62};
-constexpr View kMenuView{"MenuCamera", {0, -1.6f}, 44, 42};
+constexpr View kMenuView{"MenuCamera", {0, -2.3f}, 44, 42};
 
 // Nothing comes near the camera, and a far near plane keeps the layers of the ground apart.
 constexpr float kNearClip = 4;

@@ -44,7 +44,7 @@ inline constexpr Spot kRiderSpawn{0, 3.9f};
 inline constexpr float kRiderRange = 15;
 inline constexpr float kBattleLineZ = 4.5f;
 // Gate slot i stands i to the right of this, so slots 2 and 4 cover the board's two halves and 3 its middle.
-inline constexpr Spot kGateAnchor{-3, 6.2f};
+inline constexpr Spot kGateAnchor{-3, 6.7f};
 inline constexpr int kSpawnRadius = 13;
 // Enemies appear up to 3 beyond the spawn radius. Tall scenery belongs outside this.
 inline constexpr float kWalkableRadius = 17;

@@ -1,6 +1,7 @@
 #include "content/scenes/Rider.h"
 
 #include "content/prefabs/AimRing.h"
+#include "combat/HealthBarUI.h"
 #include "combat/PlayerHeroEntity.h"
 #include "combat/avatar/OstrelPlayerController.h"
 #include "combat/avatar/PlayerAnimationController.h"
@@ -17,6 +18,7 @@
 #include "framework/Layers.h"
 #include "framework/Tags.h"
 #include "run/FollowLeash.h"
+#include "framework/screens/UIManager.h"
 #include "run/GameManager.h"
 
 using namespace engine;
@@ -72,6 +74,8 @@ OstrelPlayerController& AddLife(Object& rider, const MountedRider& model) {
     auto& health = rider.Add<PlayerHeroEntity>();
     health.healthBarUI =
         AddHealthBar(rider, {.height = model.height + 0.6f, .width = 1.1f, .alwaysShown = true, .hasNumber = true});
+    // The menu shows him only as scenery. The next level brings the bar back.
+    UISystems::UIManager::onMenuSet.Add(&health, [&health] { health.healthBarUI->Owner().SetActive(false); });
 
     auto& life = rider.Add<OstrelPlayerController>();
     life.playerHeroEntity = health;

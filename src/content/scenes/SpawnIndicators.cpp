@@ -21,6 +21,8 @@ namespace {
 
 // How far a badge's middle keeps from the HUD and the sides, so that all of it shows.
 constexpr float kBadgeReach = 100;
+// The empty strip under the base's health bar.
+constexpr float kTopBarFoot = 30;
 // Under the yard's paving, so that a trail ends at the wall and does not cross the board.
 constexpr float kTrailY = 0.006f;
 
@@ -75,7 +77,7 @@ Prefab TrailPrefab() {
 
 void BuildSpawnIndicators(SceneParts& scene) {
     const Padding clearOfHud{.left = kBadgeReach,
-                             .top = field::kTopBarHeight + kBadgeReach,
+                             .top = field::kTopBarHeight + kBadgeReach - kTopBarFoot,
                              .right = kBadgeReach,
                              .bottom = field::kConveyorHeight + field::kButtonRowHeight + kBadgeReach};
     Object& area = AddRect(scene.hud, "SpawnIndicators", Place::Inset(clearOfHud)).Owner();
