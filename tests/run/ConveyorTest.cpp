@@ -8,6 +8,7 @@
 #include "run/conveyor/DraggableCard.h"
 #include "run/conveyor/HeroCardUI.h"
 #include "run/conveyor/SlotBehavior.h"
+#include "run/tutorial/TutorialStepID.h"
 #include "support/CardsTest.h"
 
 using namespace engine;
