@@ -2,26 +2,59 @@
 
 #include <string>
 
+#include "combat/heroes/WeaponType.h"
 #include "data/CardEnums.h"
 #include "data/ElementType.h"
 #include "data/HeroeType.h"
+#include "engine/core/List.h"
+#include "engine/core/Shared.h"
+#include "engine/scene/Prefab.h"
 
 namespace Corvex {
 
-// One kind of hero. Each hero on the field has its own copy.
-struct Character {
+// A kind of hero. Each hero on the field holds a copy of its own, in which its bonuses add up.
+class Character {
+public:
+    using Rarity = TemplateSystems::TypeRarityHero;
+
+    int Level = 0;
+    // Shares added to its bullets' damage, cut from its weapon's delay, and added to its bullets' speed.
+    float AttackPower = 0;
+    float CooldownReduction = 0;
+    float MoveSpeed = 0;
+
+    Character() = default;
+    Character(std::string heroId, HeroeType heroType, engine::Prefab graphics, ::WeaponType weapon,
+              ::ElementType element, Rarity rarity);
+
+    // Its row in the hero table.
     const std::string& Id() const { return id; }
     HeroeType Type() const { return type; }
-    TemplateSystems::TypeRarityHero RarityType() const { return rarityType; }
+    // Also its weapon's upgrade level.
+    Rarity RarityType() const { return rarityType; }
+    void SetRarityType(Rarity rarity) { rarityType = rarity; }
+    // Its looks. The root carries a CharacterGraphics.
+    const engine::Prefab& Prefab() const { return prefab; }
+    ::WeaponType WeaponType() const { return weaponType; }
     ::ElementType ElementType() const { return elementType; }
 
-    // Its id in the hero table.
+private:
     std::string id;
     HeroeType type = HeroeType::Main;
-    TemplateSystems::TypeRarityHero rarityType = TemplateSystems::TypeRarityHero::Common;
+    Rarity rarityType = Rarity::Common;
+    engine::Prefab prefab;
+    ::WeaponType weaponType = ::WeaponType::Crossbow;
     ::ElementType elementType = ::ElementType::None;
-    // The share of damage added to its bullets.
-    float AttackPower = 0;
+};
+
+// Every kind of hero. Spawning one writes its rarity and level into the record here.
+struct CharactersDatabase {
+    engine::List<engine::Shared<Character>> characters;
+
+    const engine::List<engine::Shared<Character>>& Characters() const { return characters; }
+    // Null for a type that has no record.
+    engine::Shared<Character> GetCharacter(HeroeType type) const;
+    ElementType GetElementType(HeroeType type) const;
 };
 
 }  // namespace Corvex

@@ -21,7 +21,6 @@ void PlayerController::InitializeStatsManager() {
     StatsManager()->OnChangeStats.Add(this, &PlayerController::HandleStatsChanged);
 }
 
-// Health alone: experience never comes by the second.
 void PlayerController::StartHealthAndResourceRegeneration() {
     StartRoutine(StatsManager()->RegenerateHealthOverTime());
 }

@@ -4,7 +4,7 @@ namespace content {
 
 struct SceneParts;
 
-// The timed run's manager and the owner of the player's statistics.
+// The timed run that goes on beside every level, with the player's statistics and the idle battle of the main menu.
 void BuildTimedRun(SceneParts& scene);
 
 }  // namespace content
