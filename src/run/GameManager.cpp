@@ -30,6 +30,7 @@
 #include "run/hud/UIMenuPause.h"
 #include "run/tutorial/Tutorial.h"
 #include "run/waves/WaveSpawner.h"
+#include "combat/heroes/UpgradesController.h"
 
 using namespace engine;
 using Corvex::SkillManager;
@@ -99,6 +100,7 @@ void GameManager::ListenToScreens() {
 }
 
 void GameManager::InitialiseControllers() {
+    if (upgradesController) upgradesController->Initialise();
     if (particlesController) particlesController->Initialise();
     if (floatingTextController) floatingTextController->Inititalise();
     if (enemyPoolManager) enemyPoolManager->Initialise();

@@ -6,6 +6,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/Utils.h"
+#include "combat/heroes/CharacterBehaviour.h"
+#include "run/timed/ActiveRoom.h"
 
 using namespace engine;
 
@@ -176,7 +178,8 @@ void TeslaBulletBehavior::Initialise(float newDamage, float newSpeed, ElementTyp
     ClearTrail(trailRenderer);
     Owner().SetLocalScale(1);
     hitsPerformed = 0;
-    SetTargets({}, startPosition);
+    const Ref<Object> hero = CharacterBehaviour::Transform();
+    SetTargets(LevelSystem::ActiveRoom::GetAliveEnemies(), hero ? hero->Position() : startPosition);
 }
 
 void TeslaBulletBehavior::SetTargets(List<Ref<BaseEnemyBehavior>> enemies, Vec3 origin) {

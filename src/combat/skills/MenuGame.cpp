@@ -6,6 +6,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/sound/Vibration_Manager.h"
 #include "run/hud/UIGameCtr.h"
+#include "run/scaffolds/GameManagerTest.h"
 
 using namespace engine;
 using Corvex::SkillManager;
@@ -56,6 +57,12 @@ void MenuGame::ExecuteSkillAction(const SkillCardData& data) {
 
 void MenuGame::LoadIcon(const std::string& id, Ref<Image> image) {
     UIManager::LoadIcon(id, image);
+}
+
+std::optional<SkillCardData> MenuGame::FindSkillCardData(const std::string& cardId) {
+    const List<SkillCardData>& cards = GameManagerTest::Instance()->LevelConfig()->skillCards;
+    const auto found = std::ranges::find(cards, cardId, &SkillCardData::cardId);
+    return found == cards.end() ? std::nullopt : std::optional(*found);
 }
 
 int MenuGame::GetSkillCardCount(const std::string& cardId) const {
