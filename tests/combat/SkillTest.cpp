@@ -1,5 +1,6 @@
 #include <set>
 
+#include "combat/heroes/CharacterBehaviour.h"
 #include "combat/skills/MenuGame.h"
 #include "combat/skills/SkillCardUI.h"
 #include "combat/skills/SkillEffect.h"
@@ -140,6 +141,22 @@ TEST_F(SkillTest, APickThatEndsAfterTheLevelLeavesTheResultOpen) {
     EXPECT_TRUE(Pick().SelectedSkills().empty());
 }
 
+TEST_F(SkillTest, AHeroSkillTakesItsElementAndIdFromItsHero) {
+    const auto summon = MakeShared<HeroSummonSkillEffect>();
+    summon->heroeType = HeroeType::FireMage;
+    summon->heroDescriptions = {{1, "Summons a mage"}};
+    const auto table = MakeShared<SkillDatabase>(
+        SkillList{Share(SkillData{.effects = {summon}, .abilityType = AbilityType::Hero, .chapterIndexRepair = 2})});
+    Data().skillPassiveDatabaseConfig = table;
+
+    const SkillCardData card = Skills().GetAvailableSkillCards().front();
+    EXPECT_EQ(card.elementType, ElementType::Fire);
+    EXPECT_EQ(card.description, "Summons a mage");
+    EXPECT_TRUE(table->GetUnlockedHeroIds(2).empty());
+    EXPECT_EQ(table->GetUnlockedHeroIds(3).front(),
+              PlayerController::Instance()->GetCharacter(HeroeType::FireMage)->Id());
+}
+
 using PlayerStatsTest = SkillTest;
 
 TEST_F(PlayerStatsTest, EachGainBringsAtMostOneLevel) {
@@ -180,6 +197,14 @@ TEST_F(PlayerStatsTest, HealthIsReducedRegeneratedAndLost) {
     Stats().TakeDamage(1000);
     EXPECT_EQ(Stats().CurrentHealth(), 0);
     EXPECT_TRUE(UIManager::IsGameover());
+}
+
+TEST_F(PlayerStatsTest, AnElementsBonusReachesOnlyItsHeroes) {
+    const auto fire = PlayerController::Instance()->SummonHero(HeroeType::FireMage, {}, Rarity::Common);
+    const auto ice = PlayerController::Instance()->SummonHero(HeroeType::IceWitch, {}, Rarity::Common);
+    Stats().UpdateStat(StatType::IncreaseFireHeroATK, 0.25f);
+    EXPECT_EQ(fire->Data()->AttackPower, 0.25f);
+    EXPECT_EQ(ice->Data()->AttackPower, 0);
 }
 
 }  // namespace

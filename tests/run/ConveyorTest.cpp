@@ -1,12 +1,15 @@
 #include <set>
 
+#include "combat/heroes/CharacterBehaviour.h"
 #include "combat/skills/SkillManager.h"
+#include "content/kit/Kit.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "framework/Layers.h"
 #include "run/GameManager.h"
 #include "run/conveyor/DraggableCard.h"
 #include "run/conveyor/HeroCardUI.h"
+#include "run/conveyor/HeroDeleteHandler.h"
 #include "run/conveyor/SlotBehavior.h"
 #include "run/tutorial/TutorialStepID.h"
 #include "support/CardsTest.h"
@@ -218,6 +221,24 @@ TEST_F(ConveyorTest, TheBinIsLockedForTwoTutorialStepsAndLeavingBetweenThemUnloc
     game->Tap("Play");
     game->Wait(1);
     EXPECT_TRUE(binFirstCard());
+}
+
+TEST_F(ConveyorTest, TheDeleteButtonTradesAHeroForExperience) {
+    LaunchPastTutorial();
+    auto& handler = content::AddRect(Hud(), "HeroDeletion").Owner().Add<HeroDeleteHandler>();
+    handler.deleteButtonPrefab = Prefab(
+        "Delete", [](Object& root) { content::AddButton(UiRect::Of(root), "DeleteHero", content::Place::Fill()); });
+    game->Step();
+    Corvex::PlayerController& player = *Corvex::PlayerController::Instance();
+    const auto hero = player.SummonHero(HeroeType::FireMage, {}, Epic);
+    const int heroes = player.Characters().Count();
+
+    handler.OnHeroClicked(hero);
+    game->Tap("DeleteHero");
+    EXPECT_FALSE(hero);
+    EXPECT_EQ(player.Characters().Count(), heroes - 1);
+    EXPECT_EQ(Stats().CurrentExperience(), 5);
+    EXPECT_FALSE(game->Find("DeleteHero"));
 }
 
 }  // namespace
