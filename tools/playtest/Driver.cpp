@@ -69,7 +69,11 @@ void Driver::Relaunch() {
 
 void Driver::Step(int frames) {
     Launch();
-    for (int frame = 0; frame < frames; ++frame, ++framesPlayed) application->Step(kFrame);
+    for (int frame = 0; frame < frames; ++frame) {
+        application->Step(kFrame);
+        ++framesPlayed;
+        afterFrame.Raise();
+    }
 }
 
 void Driver::Wait(float seconds) {

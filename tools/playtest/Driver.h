@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/Game.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/platform/Application.h"
 #include "engine/store/TemporaryFolder.h"
@@ -48,6 +49,9 @@ public:
     // Ends the game as a player would, and opens the same save again for the next launch.
     void Quit();
     void Relaunch();
+
+    // Raised between frames, for whatever watches the game while it is played.
+    engine::Event<> afterFrame;
 
     void Step(int frames = 1);
     void Wait(float seconds);

@@ -22,6 +22,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"script", "FILE", "launches the game and runs one step a line (- for standard input)", playtest::ScriptCommand},
+    {"monkey", "--minutes M", "touches at random (--advanced: from a save far into the game; --shot FILE: at the end)",
+     playtest::MonkeyCommand},
 };
 
 constexpr int kUsageStatus = 2;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "playtest/Driver.h"
+#include "playtest/Watchdog.h"
+
+namespace playtest {
+
+// A careless player. Half of its touches land anywhere and half are aimed at what can be touched. It also uses a
+// second finger, and in mid-drag it may resize the window or leave it. Its dice are its own, not the game's.
+class Monkey {
+public:
+    Monkey(Driver& game, std::uint64_t seed);
+
+    // Plays on for that much game time, or until the game is stuck.
+    void Play(float seconds);
+
+    const Watchdog& Findings() const { return watchdog; }
+    int Touches() const { return touches; }
+    // How many differently named things it has aimed at.
+    int ThingsTried() const { return static_cast<int>(timesTried.size()); }
+
+private:
+    // How it behaves for a spell. One that was always restless would never see a chapter's end.
+    struct Mood {
+        float longestRest = 0;
+        bool givesLevelsUp = false;
+    };
+
+    void ChangeMood();
+    void TouchAnywhere();
+    void TouchTarget();
+    void RideToSomething();
+    void LookForWayOn();
+
+    void Tap(engine::Vec2 point);
+    void Drag(engine::Vec2 from, engine::Vec2 to);
+    // Something that happens while the finger is down.
+    void Meddle();
+    void TapWithSecondFinger();
+
+    std::vector<Target> Targets() const;
+    // Favours what has been tried least.
+    const Target& Choose(const std::vector<Target>& targets);
+    engine::Vec2 DestinationFor(const Target& dragged, const std::vector<Target>& targets);
+    engine::Vec2 AnyPoint();
+    bool Chance(float probability) { return dice.Value() < probability; }
+    template <class Items>
+    auto AnyOf(const Items& items) {
+        return items[dice.Range(0, static_cast<int>(std::size(items)))];
+    }
+
+    Driver& driver;
+    Watchdog watchdog;
+    engine::RandomStream dice;
+    Mood mood;
+    double moodEnds = 0;
+    int touches = 0;
+    std::map<std::string, int> timesTried;
+};
+
+}  // namespace playtest

@@ -1,0 +1,112 @@
+#include "playtest/Watchdog.h"
+
+#include <fmt/format.h>
+
+#include "base/buildings/BuildingManager.h"
+#include "combat/BaseDamageableEntity.h"
+#include "combat/enemies/BaseEnemyBehavior.h"
+#include "data/DataManager.h"
+#include "engine/core/EnumName.h"
+#include "engine/scene/Object.h"
+#include "playtest/Driver.h"
+#include "run/GameManager.h"
+#include "run/tutorial/Tutorial.h"
+#include "run/waves/WaveSpawner.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+using UISystems::GameState;
+using UISystems::UIManager;
+
+// The level's progress is slow to work out, and slow to change.
+constexpr int kFramesPerLook = 30;
+constexpr float kLookSeconds = kFramesPerLook * Driver::kFrame;
+
+int LessonsDone() {
+    return static_cast<int>(std::ranges::count_if(EnumValues<TutorialStepID>(), Tutorial::IsDone));
+}
+
+float HealthAtStake(const GameManager& level) {
+    float sum = level.baseDamageableEntity->CurrentHealth();
+    for (const Ref<Object>& enemy : level.ActiveEnemies()) sum += enemy->Get<BaseEnemyBehavior>()->CurrentHealth();
+    return sum;
+}
+
+std::string DescribeEnemies(const GameManager& level) {
+    std::string text = fmt::format("{} left", level.GetActiveEnemyCount());
+    for (const Ref<Object>& enemy : level.ActiveEnemies()) {
+        text += fmt::format(", {} at {:.1f},{:.1f}", enemy->Name(), enemy->Position().x, enemy->Position().z);
+    }
+    return text;
+}
+
+}  // namespace
+
+Watchdog::Watchdog(Driver& watched) : driver(watched), looking(driver.afterFrame.Add(nullptr, [this] { Look(); })) {}
+
+Watchdog::~Watchdog() {
+    driver.afterFrame.Remove(looking);
+}
+
+float Watchdog::Standstill() const {
+    return screen == GameState::GAME ? sinceProgress : onScreen;
+}
+
+void Watchdog::Look() {
+    FollowScreen();
+    if (screen) CheckMoney();
+    if (++frames % kFramesPerLook != 0 || stuck) return;
+    onScreen += kLookSeconds;
+    if (screen == GameState::GAME) FollowLevel();
+    Judge();
+}
+
+void Watchdog::CheckMoney() {
+    if (GameManager::Instance()->PlayerCurrency() < 0) debts.insert("gold");
+    if (GameManager::Instance()->GoldCollect() < 0) debts.insert("earnings");
+    if (BuildingManager::Instance()->CurrentResources() < 0) debts.insert("wood");
+    if (*TemplateSystems::DataManager::COINS < 0) debts.insert("coins");
+}
+
+void Watchdog::FollowScreen() {
+    // The title screen comes before there are any others.
+    const auto now = UIManager::instance() ? std::optional(*UIManager::gameState) : std::nullopt;
+    if (now == screen) return;
+    const bool resumed = screen == GameState::MENUPAUSE || screen == GameState::MENUGAME;
+    screen = now;
+    onScreen = 0;
+    inLimbo = 0;
+    if (now) screensSeen.insert(*now);
+    levelsEntered += now == GameState::GAME && !resumed;
+    wins += now == GameState::LEVELCOMPLETE;
+    losses += now == GameState::GAMEOVER;
+}
+
+void Watchdog::FollowLevel() {
+    const GameManager& level = *GameManager::Instance();
+    const Stage now{levelsEntered, level.waveSpawner->CurrentWaveIndex(), level.CurrentPhase(), LessonsDone()};
+    const bool movedOn = std::exchange(stage, now) != now;
+    const float health = now.phase == GamePhase::CombatPhase ? HealthAtStake(level) : 0;
+    const bool struck = std::exchange(healthAtStake, health) != health;
+
+    inStage = movedOn ? 0 : inStage + kLookSeconds;
+    sinceProgress = movedOn || struck ? 0 : sinceProgress + kLookSeconds;
+    inLimbo = level.IsGamePaused() || now.phase == GamePhase::EndPhase ? inLimbo + kLookSeconds : 0;
+}
+
+void Watchdog::Judge() {
+    const bool fighting = screen == GameState::GAME && stage.phase == GamePhase::CombatPhase;
+    const bool standing = Standstill() > kLongestStandstill;
+    if (inLimbo > kLongestLimbo) {
+        stuck = "the level is over or paused, but no screen says so";
+    } else if (fighting && (standing || inStage > kLongestWave)) {
+        stuck = fmt::format("wave {} cannot end: {}", stage.wave + 1, DescribeEnemies(*GameManager::Instance()));
+    } else if (standing) {
+        stuck = fmt::format("no way on from the {} screen; touchable are {}", screen ? EnumName(*screen) : "title",
+                            ListNames(driver.Targets()));
+    }
+}
+
+}  // namespace playtest
