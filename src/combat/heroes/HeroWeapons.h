@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "combat/heroes/BaseGunBehavior.h"
 #include "combat/heroes/Upgrades.h"
 #include "engine/scene/Layer.h"

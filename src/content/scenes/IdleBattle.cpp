@@ -13,9 +13,9 @@ using namespace engine;
 namespace content {
 namespace {
 
-// The main page's panels cover the lower half of the screen, so the battle is fought well in front of the wall.
-constexpr field::Spot kDefenderSpot{0, 5.6f};
-constexpr field::Spot kHordeSpot{0, 19};
+// The battle runs across the screen, in the strip that the menu leaves free between its ribbon and the castle.
+constexpr field::Spot kDefenderSpot{-5.2f, 7.2f};
+constexpr field::Spot kHordeSpot{10, 6.8f};
 // The menu's camera is further off than the level's.
 constexpr float kFigureScale = 1.3f;
 
@@ -43,6 +43,7 @@ AFKCombatController& AddIdleBattle(Object& world) {
 
     Object& defender = root.AddChild("Defender", kDefenderSpot);
     defender.SetLocalScale(kFigureScale);
+    defender.LookAt(kHordeSpot);
     const Figure figure = AddChampionModel(defender, HeroeType::Archer);
     AddWeaponModel(*figure.muzzle, WeaponModel::Crossbow);
 

@@ -8,7 +8,8 @@ class AFKCombatController;
 
 namespace content {
 
-// A crossbowman who holds the road to the wall against a stream of zombies. It is switched off until the menu shows.
+// A crossbowman who holds the ground before the wall against a stream of zombies. It is switched off until the menu
+// shows.
 AFKCombatController& AddIdleBattle(engine::Object& world);
 
 }  // namespace content

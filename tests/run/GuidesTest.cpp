@@ -1,0 +1,96 @@
+#include "content/kit/Kit.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
+#include "run/scaffolds/Demo.h"
+#include "run/timed/EnvironmentTextureController.h"
+#include "run/timed/UIElementGuide.h"
+#include "run/timed/UIGuide.h"
+#include "support/EngineTest.h"
+#include "support/TimedRunTest.h"
+
+using namespace engine;
+
+namespace {
+
+using GuidesTest = EngineTest;
+
+TEST_F(GuidesTest, PagesGoRoundAndAnOpenGuideIsNotOpenedAgain) {
+    UIGuideManager& guides = Object::Create("Guides").Add<UIGuideManager>();
+    for (const char* name : {"1", "2", "3"}) {
+        Object& panel = guides.Owner().AddChild(name);
+        guides.uIGuides.Add(panel.Add<UIGuide>([&](UIGuide& page) { page.guidePanel = panel; }));
+    }
+    std::string seen;
+    const auto look = [&] {
+        for (const Object* panel : guides.Owner().Children()) seen += panel->IsActive() ? panel->Name() : "";
+        seen += "|";
+    };
+    Step();
+    look();
+    for (int i = 0; i < 5; ++i) {
+        if (i > 0) guides.uIGuides[0]->NextStep();
+        guides.Show(GuideType::Element);
+        look();
+    }
+    guides.uIGuides[1]->CloseGuide();
+    look();
+    guides.Show(GuideType::Element);
+    look();
+    EXPECT_EQ(seen, "|1|2|3|1|2||1|");
+}
+
+TEST_F(GuidesTest, TheGroundBorrowsATextureFromTheFirstThreeChapters) {
+    Object& object = Object::Create("Ground");
+    MeshRenderer& renderer = object.Add<MeshRenderer>();
+    auto& ground = object.Add<Corvex::EnvironmentTextureController>();
+    for (const int chapter : {0, 1, 2, 4}) {
+        ground.textures.Add(
+            Share(Corvex::TextureData{Texture::Painted(1, 1, [](Vec2) { return Colors::White; }), chapter}));
+    }
+    renderer.OwnMaterial()->texture = ground.textures[0]->texture;
+    ground.Initialize();
+
+    ground.ChangeTextureByChapter(0);
+    EXPECT_TRUE(renderer.propertyBlock.IsEmpty());
+    ground.ChangeTextureByChapter(7);
+    EXPECT_EQ(renderer.propertyBlock.GetTexture("_BaseMap"), ground.textures[1]->texture);
+    ground.ChangeTextureByChapter(4);
+    EXPECT_EQ(renderer.propertyBlock.GetTexture("_MainTex"), ground.textures[3]->texture);
+}
+
+TEST_F(TimedRunTest, TheElementGuideTurnsItsPageAndOpensAfreshEachTime) {
+    PlayQuietly();
+    Timed().gameConfig->guide = {"Resist", "Counter"};
+    Object& panel = content::AddRect(Hud(), "ElementGuide").Owner();
+    const auto& guide = panel.Add<Corvex::UIElementGuide>([&](Corvex::UIElementGuide& fields) {
+        fields.canvasGroup = panel.Add<CanvasGroup>();
+        fields.description = content::AddLabel(panel, "Text", content::Place::Fill());
+        fields.buttonNext = panel.AddChild("Next");
+        fields.buttonClose = panel.AddChild("Close");
+    });
+    for (int opening = 0; opening < 2; ++opening) {
+        panel.SetActive(true);
+        game->Wait(kScreenChange);
+        EXPECT_TRUE(game->Sees("Resist") && guide.buttonNext->IsActive() && !guide.buttonClose->IsActive());
+        panel.Get<Corvex::UIElementGuide>()->OnNext();
+        EXPECT_TRUE(game->Sees("Counter") && !guide.buttonNext->IsActive() && guide.buttonClose->IsActive());
+        panel.Get<Corvex::UIElementGuide>()->OnClose();
+        game->Wait(0.3f);
+        EXPECT_FALSE(panel.IsActive());
+    }
+}
+
+TEST_F(TimedRunTest, TheDemoCountsAndPaysForACompletedLevel) {
+    Store::SetInt("LEVEL", 4);
+    OpenMenu();
+    const int coins = DataManager::GetCoins();
+    Demo& demo = Object::Create("Demo").Add<Demo>();
+    game->Step();
+    demo.ShowUIWin();
+
+    EXPECT_TRUE(UIManager::IsLevelComplete());
+    EXPECT_EQ(Store::GetInt("LEVEL"), 5);
+    EXPECT_EQ(DataManager::GetCoins(), coins + 50);
+}
+
+}  // namespace
