@@ -30,9 +30,9 @@ ClearType GradeOfChest(int index) {
 
 void Grant(const ItemInfo& line) {
     DataManager& data = *DataManager::Instance();
-    if (line.ItemType == ProgressRewardConfig::kCurrencyType && line.Id == ProgressRewardConfig::kCoinId) {
+    if (line.ItemType == ItemInfo::kCurrency && line.Id == ItemInfo::kCoinId) {
         DataManager::AddCoins(ToInt(line.Quantity));
-    } else if (line.ItemType == ProgressRewardConfig::kEquipmentType) {
+    } else if (line.ItemType == ItemInfo::kEquipment) {
         if (const auto row = data.GetEquipmentInfo(line.Id)) data.AddEquipmentIntoBag({row});
     }
 }

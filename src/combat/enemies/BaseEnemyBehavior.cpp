@@ -14,6 +14,7 @@
 #include "framework/effects/EffectCollectCoin.h"
 #include "framework/effects/FloatingTextController.h"
 #include "framework/pools/EnemyPoolManager.h"
+#include "framework/screens/UIManager.h"
 #include "framework/widgets/UIElemental.h"
 #include "run/GameManager.h"
 
@@ -106,6 +107,8 @@ void BaseEnemyBehavior::TakeDamage(float damage, Vec3, Vec3, HitType hitType) {
         healthbarBehaviour->OnHealthChanged();
     }
     ShowDamageText(damage, hitType);
+    if (elementType == ElementType::None) return;
+    if (const auto screens = UISystems::UIManager::instance()) screens->SetTutorialElement();
 }
 
 void BaseEnemyBehavior::ShowDamageText(float damage, HitType hitType) const {

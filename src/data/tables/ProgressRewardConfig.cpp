@@ -21,8 +21,8 @@ List<ItemInfo> ListChest(const ProgressRewardConfig& config, int levelId, ClearT
     for (const ProgressMilestone& milestone : entry->milestones) {
         if (milestone.clearType != clearType) continue;
         if (milestone.coinReward > 0) {
-            lines.Add({.Id = ProgressRewardConfig::kCoinId,
-                       .ItemType = ProgressRewardConfig::kCurrencyType,
+            lines.Add({.Id = ItemInfo::kCoinId,
+                       .ItemType = ItemInfo::kCurrency,
                        .Quantity = milestone.coinReward + (levelId - entry->levelId) * kExtraCoinsPerChapter});
         }
         addItems(milestone, lines);
@@ -44,15 +44,16 @@ List<ItemInfo> ProgressRewardConfig::GetRewardsAtProgress(int levelId, ClearType
     return ListChest(*this, levelId, clearType, [](const ProgressMilestone& milestone, List<ItemInfo>& lines) {
         if (milestone.equipments.empty()) return;
         const HeroCardList cards = DataManager::Instance()->RewardHeroCards();
-        if (!cards.empty()) lines.Add({.Id = cards.front()->Id, .ItemType = kHeroType, .Quantity = 1});
+        if (!cards.empty()) lines.Add({.Id = cards.front()->Id, .ItemType = ItemInfo::kHero, .Quantity = 1});
     });
 }
 
 List<ItemInfo> ProgressRewardConfig::GetRewardInfo(int levelId, ClearType clearType) const {
     return ListChest(*this, levelId, clearType, [](const ProgressMilestone& milestone, List<ItemInfo>& lines) {
         for (const auto rarity : milestone.equipments) {
-            lines.Add(
-                {.ItemType = kEquipmentType, .Quantity = 1, .ColorRarity = DataManager::Instance()->GetColor(rarity)});
+            lines.Add({.ItemType = ItemInfo::kEquipment,
+                       .Quantity = 1,
+                       .ColorRarity = DataManager::Instance()->GetColor(rarity)});
         }
     });
 }

@@ -27,11 +27,6 @@ struct LevelRewards {
 
 // The chests of all chapters. A chapter without an entry has those of the nearest one before it, with more coins.
 struct ProgressRewardConfig {
-    static constexpr const char* kCurrencyType = "Currency";
-    static constexpr const char* kHeroType = "Hero";
-    static constexpr const char* kEquipmentType = "Equipment";
-    static constexpr const char* kCoinId = "2";
-
     engine::Shared<LevelRewards> GetLevelRewardConfig(int levelId) const;
     // Lists a chest's rewards and grants its hero cards at once. Paying the coins is up to the caller.
     engine::List<Brenlo::UI::ItemInfo> GetRewardsAtProgress(int levelId, ClearType clearType) const;

@@ -42,8 +42,8 @@ void FloatingTextHitBehaviour::Activate(const std::string& text, float extraScal
     floatingText->SetText(text);
     Owner().SetLocalScale(defaultScale * scale * extraScale);
     Owner().SetLocalRotation(Euler(kHitPitch, 0, Random::Range(0, 2) == 0 ? kHitTilt : -kHitTilt));
-    Owner().SetPosition(::Utils::GetRandomPositionAround(Owner().Position(), kHitScatter));
     Track(QuarnTween::Tween::DelayedCall(this, delay, [this] { Settle(); }));
+    Owner().SetPosition(::Utils::GetRandomPositionAround(Owner().Position(), kHitScatter));
 }
 
 void FloatingTextHitBehaviour::Settle() {
@@ -58,7 +58,9 @@ void FloatingTextFollowBehaviour::Activate(const std::string& text, float /*scal
     floatingText->SetText(text);
     Owner().SetLocalScale(0);
     Track(DOScale(Owner(), defaultScale, scaleTime))->SetEasing(scaleEasing);
-    Track(DOMove(Owner(), Owner().Position() + offset, time))->SetEasing(easing)->OnComplete(this, [this] { Finish(); });
+    Track(DOMove(Owner(), Owner().Position() + offset, time))->SetEasing(easing)->OnComplete(this, [this] {
+        Finish();
+    });
 }
 
 void FloatingTextUpgradesBehaviour::Activate(const std::string& text, float /*scale*/) {

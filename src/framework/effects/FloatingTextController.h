@@ -19,7 +19,7 @@ public:
     virtual void Activate(const std::string& text, float scale) = 0;
 };
 
-// A style of floating text. The root of its template carries a FloatingTextBaseBehaviour.
+// A style of floating text. The root of its prefab carries a FloatingTextBaseBehaviour.
 struct FloatingTextCase {
     std::string name{};
     engine::Prefab floatingTextBehaviour{};

@@ -16,17 +16,17 @@ namespace Corvex {
 
 class Pool;
 
-// An effect that can be played by name. The root of its template carries a ParticleSystem.
+// An effect that can be played by name. The root of its prefab carries a ParticleSystem.
 struct Particle {
     std::string particleName{};
     engine::Prefab particlePrefab{};
-    // Whether the template also carries a ParticleBehaviour to notify.
+    // Whether the prefab also carries a ParticleBehaviour to notify.
     bool specialBehaviour = false;
     // Made when the effect is registered.
     engine::Shared<Pool> particlePool{};
 };
 
-// A part of an effect's template that is told when the effect is played and retired.
+// A part of an effect's prefab that is told when the effect is played and retired.
 class ParticleBehaviour : public engine::Component {
 public:
     virtual void OnParticleActivated() = 0;

@@ -12,6 +12,15 @@ struct IdleInputParams {
     engine::Vec3 JoystickMovement{0};
 };
 
+// A steering input with its limits, held on an object. The joystick sends IdleInputParams instead.
+class InputParams : public engine::Component {
+public:
+    float XValue = 0;
+    float ZValue = 0;
+    engine::Vec2 ClampValues{0};
+    engine::Vec3 Values{0};
+};
+
 }  // namespace Keys
 
 // What the InputManager tells the avatar's controllers.

@@ -8,7 +8,7 @@
 
 namespace Corvex {
 
-// Keeps returned components in one queue for each template, and hands the longest-waiting one out first.
+// Keeps returned components in one queue for each prefab, and hands the longest-waiting one out first.
 template <class T>
 class ObjectPool {
 public:

@@ -10,7 +10,7 @@
 
 namespace Corvex {
 
-// Copies of one template, or of several drawn by weight, that are reused in place of being destroyed. An object is
+// Copies of one prefab, or of several drawn by weight, that are reused in place of being destroyed. An object is
 // free whenever it is inactive. A PoolManager must be awake before the first one is made.
 class Pool {
 public:
@@ -72,7 +72,7 @@ private:
     PoolSettings settings;
     bool isRuntimeCreated;
     bool inited = false;
-    // One list for each template.
+    // One list for each prefab.
     engine::List<Objects> lists;
 };
 
@@ -102,7 +102,7 @@ private:
     engine::List<engine::Ref<T>> pooledComponents;
 };
 
-// The usual pool: one template, growing on demand.
+// The usual pool: one prefab, growing on demand.
 engine::Shared<Pool> MakeGrowingPool(const engine::Prefab& prefab, int size);
 
 }  // namespace Corvex

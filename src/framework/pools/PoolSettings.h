@@ -11,7 +11,7 @@ namespace Corvex {
 
 enum class PoolType { Single = 0, Multi = 1 };
 
-// One of the templates of a multi-type pool, with its chance of being drawn as a percentage.
+// One of the prefabs of a multi-type pool, with its chance of being drawn as a percentage.
 struct MultiPoolPrefab {
     engine::Prefab prefab{};
     int weight = 0;

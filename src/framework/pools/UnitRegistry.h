@@ -13,7 +13,7 @@ class Pool;
 // One pool for each kind of unit, by the hash of the kind's name. It tells a unit's IPoolable when it comes and goes.
 class UnitRegistry {
 public:
-    // A kind without a template, or one that is already known, is left out.
+    // A kind without a prefab, or one that is already known, is left out.
     void Add(const std::string& name, const engine::Prefab& prefab, int poolSize, bool autoSizeIncrement);
 
     // Null for an unknown kind, and when its pool has run out.

@@ -31,8 +31,6 @@ namespace UISystems {
 namespace {
 
 constexpr float kMusicFade = 0.5f;
-// An equipment's id ends in the number of its picture.
-constexpr std::size_t kPictureDigits = 2;
 
 void Play(std::string_view sound) {
     Audio_Manager::instance()->play(sound);
@@ -110,7 +108,7 @@ void UIManager::SetGame() {
     ShowThroughCurtain(GameState::GAME, GAME);
     onGameSet.Raise();
     UpdateProgressBar(0);
-    if (levelText) levelText->SetText("Level " + ToText(SaturatingAdd(PlayerPrefsManager::GetLevel(), 1)));
+    levelText->SetText("Level " + ToText(SaturatingAdd(PlayerPrefsManager::GetLevel(), 1)));
     Analytics::GameplayStarted();
 }
 
@@ -157,7 +155,7 @@ void UIManager::SetGameover() {
 
 void UIManager::SetRewardHero(const std::string& id) {
     ShowOnly(GameState::REWARDITEM, REWARDITEM);
-    if (uIRewardHero) uIRewardHero->ShowRewardHeroById(id);
+    uIRewardHero->ShowRewardHeroById(id);
 }
 
 void UIManager::SetSettings() {
@@ -192,8 +190,8 @@ void UIManager::CloseTutorial(TutorialStepID id) {
 }
 
 void UIManager::SetShop() {
-    shopManager->Owner().SetActive(true);
     ShowOnly(GameState::SHOP, nullptr);
+    shopManager->Owner().SetActive(true);
 }
 
 void UIManager::CloseShop() {
@@ -233,12 +231,12 @@ void UIManager::AddCoins(int amount) {
 
 void UIManager::UpdateCoins() {
     for (const Ref<Label>& label : coinsTexts) {
-        if (label) label->SetText(ToText(DataManager::GetCoins()));
+        if (label) label->SetText(ToText(*DataManager::COINS));
     }
 }
 
 void UIManager::UpdateProgressBar(float value) {
-    if (progressBar) progressBar->SetValue(value);
+    progressBar->SetValue(value);
 }
 
 void UIManager::UpdateNotice() {
@@ -265,8 +263,7 @@ void UIManager::LoadIcon(const std::string& id, Ref<Image> image) {
 
 void UIManager::LoadIconEquipments(const std::string& id, Ref<Image> image) {
     if (!image) return;
-    const std::string picture = id.size() < kPictureDigits ? "" : id.substr(id.size() - kPictureDigits);
-    LoadInto("equipments/" + picture + ".png", image);
+    LoadInto("equipments/" + DataManager::GetImageID(id) + ".png", image);
 }
 
 void UIManager::ShowOnly(GameState state, Ref<CanvasGroup> group) {

@@ -43,7 +43,7 @@ void Audio_Manager::play(std::string_view soundName) {
     if (Sound* music = FindPlayable(musics, soundName); music && !musicMute) {
         if (music == currentPlayingMusic && music->Source->IsPlaying()) return;
         crossFade.Stop();
-        SwitchTo(*music);
+        SwitchTo(*music, music->volume);
         JumpToRandomPoint();
     } else if (Sound* effect = FindPlayable(sounds, soundName); effect && !soundMute) {
         PlayEffect(*effect);
@@ -65,14 +65,14 @@ void Audio_Manager::PlayWithFade(std::string_view musicName, float fadeDuration)
     if (currentPlayingMusic) {
         crossFade = StartRoutine(CrossFade(music, fadeDuration));
     } else {
-        SwitchTo(*music);
+        SwitchTo(*music, music->volume);
     }
 }
 
 void Audio_Manager::PlayMusic() {
     if (musicMute) return;
     if (!currentPlayingMusic && !musics.empty() && FindPlayable(musics, musics.front().name)) {
-        SwitchTo(musics.front());
+        SwitchTo(musics.front(), musics.front().volume);
         JumpToRandomPoint();
     }
     if (currentPlayingMusic) SetMusicVolume(currentPlayingMusic->volume);
@@ -106,10 +106,11 @@ void Audio_Manager::PlayEffect(Sound& effect) {
     CallAfter(effect.Clip->Length(), [&effect] { effect.instanceCount = std::max(effect.instanceCount - 1, 0); });
 }
 
-void Audio_Manager::SwitchTo(Sound& music) {
+// The device starts mixing at once, so a track that is to fade in must already be silent here.
+void Audio_Manager::SwitchTo(Sound& music, float volume) {
     if (currentPlayingMusic) currentPlayingMusic->Source->Stop();
     currentPlayingMusic = &music;
-    SetMusicVolume(music.volume);
+    SetMusicVolume(volume);
     music.Source->Play();
 }
 
@@ -125,7 +126,7 @@ void Audio_Manager::SetMusicVolume(float volume) {
 
 Routine Audio_Manager::CrossFade(Sound* music, float duration) {
     co_await FadeMusic(currentPlayingMusic->Source->volume, 0, duration);
-    SwitchTo(*music);
+    SwitchTo(*music, 0);
     co_await FadeMusic(0, music->volume, duration);
 }
 

@@ -62,7 +62,7 @@ private:
     void Wake() override;
 
     void PlayEffect(Sound& effect);
-    void SwitchTo(Sound& music);
+    void SwitchTo(Sound& music, float volume);
     void JumpToRandomPoint();
     void SetMusicVolume(float volume);
     engine::Routine CrossFade(Sound* music, float duration);

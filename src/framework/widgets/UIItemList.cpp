@@ -34,7 +34,8 @@ void UIItem::SetupQuantity() {
 }
 
 void UIItem::ShowIcon() {
-    if (item.ItemType != "Equipment" && item.ItemType != "Hero" && item.ItemType != "Tower") {
+    if (item.ItemType != ItemInfo::kEquipment && item.ItemType != ItemInfo::kHero &&
+        item.ItemType != ItemInfo::kTower) {
         return UIManager::LoadIcon(item.Id, _icon);
     }
     ShowRankedIcon();
@@ -44,9 +45,9 @@ void UIItem::ShowIcon() {
 void UIItem::ShowRankedIcon() {
     if (item.Id.empty()) {
         _icon->sprite = _defaultSprite;
-    } else if (item.ItemType == "Equipment") {
+    } else if (item.ItemType == ItemInfo::kEquipment) {
         UIManager::LoadIconEquipments(item.Id, _icon);
-    } else if (item.ItemType == "Hero") {
+    } else if (item.ItemType == ItemInfo::kHero) {
         const std::optional<int> number = ParseInt(item.Id);
         UIManager::LoadIcon("Hero_" + (number ? ToText(*number) : item.Id), _icon);
     } else if (const auto building = TemplateSystems::DataManager::Instance()->GetBuildingDataByID(item.Id)) {

@@ -7,14 +7,9 @@
 #include "run/hud/UIGameCtr.h"
 
 using namespace engine;
+using Brenlo::UI::ItemInfo;
 using TemplateSystems::DataManager;
 using UISystems::UIManager;
-
-namespace {
-
-constexpr char kCoinId[] = "2";
-
-}  // namespace
 
 void UILevelComplete::SetInfo(const std::string& info, int) {
     _txtChapter->SetText(info);
@@ -23,13 +18,14 @@ void UILevelComplete::SetInfo(const std::string& info, int) {
 
 void UILevelComplete::SetupReward(int gold, const Equipment& equipment, const Cards& cards) {
     const DataManager& data = *DataManager::Instance();
-    List<Brenlo::UI::ItemInfo> lines{{.Id = kCoinId, .ItemType = "Currency", .Quantity = static_cast<double>(gold)}};
+    List<ItemInfo> lines{
+        {.Id = ItemInfo::kCoinId, .ItemType = ItemInfo::kCurrency, .Quantity = static_cast<double>(gold)}};
     for (const auto& item : equipment) {
-        lines.Add({.Id = item->ID, .ItemType = "Equipment", .ColorRarity = data.GetColor(item->Rarity)});
+        lines.Add({.Id = item->ID, .ItemType = ItemInfo::kEquipment, .ColorRarity = data.GetColor(item->Rarity)});
     }
     for (const auto& card : cards) {
         lines.Add({.Id = card->Id,
-                   .ItemType = "Hero",
+                   .ItemType = ItemInfo::kHero,
                    .Quantity = static_cast<double>(card->Quantity),
                    .ColorRarity = data.GetColor(TemplateSystems::TypeRarity::Common)});
     }
