@@ -70,7 +70,7 @@ void Driver::Relaunch() {
 void Driver::Step(int frames) {
     Launch();
     for (int frame = 0; frame < frames; ++frame) {
-        application->Step(kFrame);
+        runFrame ? runFrame(*application) : application->Step(kFrame);
         ++framesPlayed;
         afterFrame.Raise();
     }

@@ -37,6 +37,9 @@ public:
         bool skipTutorial = false;
     };
 
+    // When set, it runs each frame in place of a plain Application::Step of kFrame.
+    std::function<void(engine::Application&)> runFrame;
+
     // Opens the save, so that the Store can be prepared, but does not launch yet.
     explicit Driver(Options driverOptions);
 

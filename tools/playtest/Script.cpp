@@ -153,7 +153,7 @@ void RunStep(Context context) {
 
 }  // namespace
 
-int Script::Run(std::istream& lines) {
+int Script::Run(std::istream& lines, const std::function<void(const std::string&)>& afterStep) {
     int lineNumber = 0;
     int steps = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -165,6 +165,7 @@ int Script::Run(std::istream& lines) {
         } catch (const Failure& failure) {
             throw Failure(fmt::format("line {}: {}: {}", lineNumber, line, failure.what()));
         }
+        if (afterStep) afterStep(line);
         output.flush();
         ++steps;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -13,7 +14,8 @@ public:
     Script(Driver& scriptDriver, std::ostream& scriptOutput) : driver(scriptDriver), output(scriptOutput) {}
 
     // Returns the number of steps. Throws a Failure naming the first line that fails or during which the game faults.
-    int Run(std::istream& lines);
+    // `afterStep`, if given, is told the line of each step that has run.
+    int Run(std::istream& lines, const std::function<void(const std::string&)>& afterStep = {});
 
     static std::string Help();
 

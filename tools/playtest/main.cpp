@@ -21,7 +21,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"script", "FILE", "launches the game and runs one step a line (- for standard input)", playtest::ScriptCommand},
+    {"script", "FILE [--draw]", "runs one step a line (- for standard input); --draw draws and times each frame",
+     playtest::ScriptCommand},
+    {"bench", "--units N [--shot FILE]", "times an endless battle of that many live units", playtest::BenchCommand},
     {"monkey", "--minutes M", "touches at random (--advanced: from a save far into the game; --shot FILE: at the end)",
      playtest::MonkeyCommand},
 };

@@ -28,13 +28,14 @@ public:
     bool IsCurrentWaveComplete() const;
     engine::Vec3 GetSpawnPosition(SpawnDirection direction) const;
     void ShowInfoWave() const;
+    // Brings in one enemy of the group, as part of the current wave.
+    void SpawnEnemy(const Ostrel::EnemyGroup& group) const;
 
 private:
     void Start() override;
 
     engine::Routine SpawnWave(Ostrel::WaveConfig wave);
     engine::Routine SpawnGroup(Ostrel::EnemyGroup group);
-    void SpawnEnemy(const Ostrel::EnemyGroup& group) const;
 
     int currentWaveIndex = -1;
     bool isSpawning = false;

@@ -8,5 +8,6 @@ class Arguments;
 // throws a Failure to end the tool with a non-zero status.
 void ScriptCommand(Arguments& arguments);
 void MonkeyCommand(Arguments& arguments);
+void BenchCommand(Arguments& arguments);
 
 }  // namespace playtest

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+
+#include "playtest/Driver.h"
+#include "playtest/commands/FrameTimes.h"
+
+namespace playtest {
+
+// While it exists, every frame of the driver is drawn as the window would draw it, and timed by the wall clock.
+class DrawnFrames {
+public:
+    explicit DrawnFrames(Driver& timedDriver) : driver(timedDriver) {
+        driver.runFrame = [this](engine::Application& application) {
+            // The window is open before the game's first frame.
+            application.RequireGraphics();
+            const double start = WallClock();
+            application.Step(Driver::kFrame);
+            application.Draw();
+            const double spent = WallClock() - start;
+            recent.Add(spent);
+            all.Add(spent);
+        };
+    }
+    ~DrawnFrames() { driver.runFrame = nullptr; }
+    DrawnFrames(const DrawnFrames&) = delete;
+    DrawnFrames& operator=(const DrawnFrames&) = delete;
+
+    // The frames since the last call, as key=value words. Empty when there were none.
+    std::string TakeRecent() { return recent.Count() > 0 ? Describe(std::exchange(recent, {})) : ""; }
+    std::string Total() const { return Describe(all); }
+
+private:
+    static std::string Describe(const FrameTimes& times) {
+        return fmt::format("frames={} mean_ms={:.1f} p99_ms={:.1f} worst_ms={:.1f}", times.Count(), times.Mean(),
+                           times.Percentile(99), times.Worst());
+    }
+
+    Driver& driver;
+    FrameTimes recent;
+    FrameTimes all;
+};
+
+}  // namespace playtest
