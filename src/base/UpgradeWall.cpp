@@ -40,7 +40,11 @@ void UpgradeWall::OnDisable() {
 
 Routine UpgradeWall::SetUpWhenManagersReady() {
     co_await Until(&AreManagersReady);
-    Setup();
+    OnManagersReady();
+}
+
+void UpgradeWall::OnManagersReady() {
+    if (AreManagersReady()) Setup();
 }
 
 void UpgradeWall::Setup() {

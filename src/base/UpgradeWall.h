@@ -30,8 +30,9 @@ private:
     void Update() override;
     void OnDisable() override;
 
-    void SetUpCard();
     engine::Routine SetUpWhenManagersReady();
+    void OnManagersReady();
+    void SetUpCard();
 
     bool isSetupCalled = false;
     int shownCoins = 0;

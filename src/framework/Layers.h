@@ -8,7 +8,7 @@ namespace Layers {
 inline constexpr engine::Layer Default = engine::kDefaultLayer;
 inline constexpr engine::Layer Ground = 1;
 inline constexpr engine::Layer Enemy = 2;
-inline constexpr engine::Layer Soldier = 3;
+inline constexpr engine::Layer Tile = 3;
 inline constexpr engine::Layer Ally = 4;
 inline constexpr engine::Layer Avatar = 5;
 // What enemy bullets hurt through the player's statistics.
@@ -23,7 +23,7 @@ inline constexpr engine::Layer Detector = 11;
 // Slots and trees: what the rider uses by riding up to it.
 inline constexpr engine::Layer Interactive = 12;
 inline constexpr engine::Layer Pipe = 13;
-inline constexpr engine::Layer Tile = 14;
+inline constexpr engine::Layer Soldier = 14;
 inline constexpr engine::Layer Gate = 15;
 // Models that only a menu's own camera sees.
 inline constexpr engine::Layer Preview = 16;

@@ -64,6 +64,22 @@ TEST_F(BuildPanelTest, WallSlotsListOnlyWallsAndOtherSlotsTakeAnyTabsBuilding) {
     EXPECT_TRUE(game->CanTouch("Fight"));
 }
 
+TEST_F(BuildPanelTest, ThePanelBuildsOnTheSlotItWasOpenedForAndNeverOutlastsTheBuildPhase) {
+    SetZoneLevel(1);
+    OpenAt("CastleSlot");
+    PutRiderAt(Named("LeftTowerSlot").Position());
+    game->Tap("Building0/Build");
+    EXPECT_FALSE(Slot("CastleSlot").IsEmpty());
+    EXPECT_TRUE(Slot("LeftTowerSlot").IsEmpty());
+
+    game->Wait(kWork + kGrowth + 2);
+    game->Tap("Craft");
+    game->Tap("Fight");
+    ASSERT_EQ(Level().CurrentPhase(), GamePhase::CombatPhase);
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->Sees("Construction"));
+}
+
 TEST_F(BuildPanelTest, ABuildingThatIsTooDearOrLockedCannotBeChosen) {
     SetZoneLevel(1);
     Buildings().SetUpSilverTutorial(12);

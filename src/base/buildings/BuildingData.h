@@ -13,6 +13,9 @@ struct Sprite;
 
 // One level of a building.
 struct BuildingLevelData {
+    float Health() const { return health; }
+    float AttackDamage() const { return attackDamage; }
+
     std::string name;
     engine::Shared<engine::Sprite> icon;  // that of level 1 stands for the building on its card
     engine::Prefab towerModel;

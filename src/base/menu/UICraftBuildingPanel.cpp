@@ -35,7 +35,7 @@ List<Shared<BuildingData>> OfferedBuildings() {
 }  // namespace
 
 void UICraftBuildingPanel::Show(BuildingType type) {
-    AnimationPopup();
+    Open();
     const bool hasChoice = type != BuildingType::Base && type != BuildingType::Wall;
     tabsparent->SetActive(hasChoice);
     if (!hasChoice) {
@@ -50,9 +50,14 @@ void UICraftBuildingPanel::Show(BuildingType type) {
 }
 
 void UICraftBuildingPanel::Show(Shared<BuildingData> config, int level) {
-    AnimationPopup();
+    Open();
     tabsparent->SetActive(false);
     DisplayUpgradeBuilding(std::move(config), level);
+}
+
+void UICraftBuildingPanel::Open() {
+    slot = BuildingManager::Instance()->CurrentActiceSlotInteractive;
+    AnimationPopup();
 }
 
 void UICraftBuildingPanel::SwitchTab(BuildingType type) {
@@ -92,7 +97,7 @@ UIBuildingItem& UICraftBuildingPanel::AddCard(const BuildingData& config) {
 
 void UICraftBuildingPanel::BuildOnClick(UIBuildingItem& card, Shared<BuildingData> config) {
     card.OnBuildClickEvent.Add(this, [this, config] {
-        BuildingManager::Instance()->CurrentActiceSlotInteractive->BuildTower(config);
+        if (slot) slot->BuildTower(config);
         OnCloseClick();
     });
 }

@@ -12,6 +12,7 @@ namespace engine {
 class CanvasGroup;
 }
 
+class SlotBuildingBehaviour;
 class UIBuildingItem;
 struct BuildingData;
 
@@ -47,11 +48,14 @@ public:
     void OnCloseClick();
 
 private:
+    void Open();
     void SwitchTab(BuildingType type);
     UIBuildingItem& AddCard(const BuildingData& config);
     void BuildOnClick(UIBuildingItem& card, engine::Shared<BuildingData> config);
     void SetTouchable(bool touchable);
 
+    // The one it was opened for. A thumb still on the joystick can take the rider on to another.
+    engine::Ref<SlotBuildingBehaviour> slot;
     engine::List<engine::Ref<UIBuildingItem>> spawnedItems;
     engine::Tween transition;
 };

@@ -31,7 +31,7 @@ void SendDownTheLine(ArmySoldierAI& soldier, PipeLine& house) {
 
     soldier.SetPointEnd(board.GetPointEnd(house));
     soldier.SetSoldierPath(route);
-    if (route.Count() >= 2) soldier.RideToBattle();
+    ArmySpawner::MoveItemOnPath(soldier, route, [&soldier] { soldier.OnJumpToBattle(); });
     soldier.SetIsSpawnByTroop(true);
 }
 
@@ -39,6 +39,7 @@ void SendDownTheLine(ArmySoldierAI& soldier, PipeLine& house) {
 
 void ArmySpawner::OnEnable() {
     GameManager::Instance()->OnCombatPhaseStart.Add(this, &ArmySpawner::StartSpawn);
+    GameManager::OnGamePauseStateChanged.Add(this, &ArmySpawner::Instance_OnGamePauseStateChanged);
 }
 
 void ArmySpawner::Start() {
@@ -47,6 +48,7 @@ void ArmySpawner::Start() {
 
 void ArmySpawner::OnDisable() {
     if (const Ref<GameManager> game = GameManager::Instance()) game->OnCombatPhaseStart.Remove(this);
+    GameManager::OnGamePauseStateChanged.Remove(this);
 }
 
 void ArmySpawner::Initilize(bool readyToSpawn) {
@@ -78,9 +80,9 @@ Routine ArmySpawner::SliderAnimationLoop() {
     while (true) {
         HandleSpawnSoldierOnSliderComplete();
         for (int step = 1; step <= steps; ++step) {
-            if (GameManager::IsPaused()) {
+            if (_isSpawned) {
                 LOG_INFO("Pause Slider Animation");
-                co_await Until([] { return !GameManager::IsPaused(); });
+                co_await Until([this] { return !_isSpawned; });
             }
             slider->SetValue(step * kBarStep / cycle);
             co_await Seconds{kBarStep};
@@ -107,6 +109,14 @@ void ArmySpawner::SpawnSoldier() {
         LOG_WARNING("Failed to spawn army from pool: {}", data->prefab.Name());
     }
     Audio_Manager::instance()->play("sfx_spawn_troop");
+}
+
+void ArmySpawner::MoveItemOnPath(ArmySoldierAI& obj, const List<Vec3>& pathPoints, Callback onComplete) {
+    if (pathPoints.Count() >= 2) obj.Ride(pathPoints, std::move(onComplete));
+}
+
+float ArmySpawner::CalculatePathDistance(const List<Vec3>& pathPoints) {
+    return ArmySoldierAI::CalculatePathDistance(pathPoints);
 }
 
 }  // namespace Corvex::Combat

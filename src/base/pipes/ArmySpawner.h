@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/Event.h"
+#include "engine/core/List.h"
 #include "engine/core/Math.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Component.h"
@@ -12,6 +14,7 @@ class Slider;
 namespace TemplateSystems {
 class PipeLine;
 }
+class ArmySoldierAI;
 struct EnemyData;
 
 namespace Corvex::Combat {
@@ -44,14 +47,22 @@ public:
     void HandleSpawnSoldierOnSliderComplete();
     void SpawnSoldier();
 
+    // A single point is no way to ride. `onComplete` is dropped if he goes back to the pool first.
+    static void MoveItemOnPath(ArmySoldierAI& obj, const engine::List<engine::Vec3>& pathPoints,
+                               engine::Callback onComplete);
+    static float CalculatePathDistance(const engine::List<engine::Vec3>& pathPoints);
+
 private:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
 
+    void Instance_OnGamePauseStateChanged(bool paused) { _isSpawned = paused; }
     engine::Routine SliderAnimationLoop();
 
     bool _readyToSpawn = false;
+    // True while the game is paused.
+    bool _isSpawned = false;
     engine::RoutineHandle sliderRoutine;
 };
 

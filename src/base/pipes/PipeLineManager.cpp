@@ -29,7 +29,7 @@ void PipeLineManager::OnEnable() {
 void PipeLineManager::SetLevel(int level) {
     _currentLevel = level;
     LoadMap();
-    LOG_INFO("Level set to {}. Map reloaded.", level);
+    LOG_ERROR("Level set to {}. Map reloaded.", level);
 }
 
 void PipeLineManager::LoadMap() {
@@ -71,8 +71,8 @@ void PipeLineManager::ApplyStonePattern() {
     const int count = _stonePatternData->patterns.Count();
     const int index = count > 0 ? levelsIn / step % count : levelsIn / step;
     const StonePatternData::StonePattern* pattern = _stonePatternData->GetPattern(index);
-    LOG_INFO("Applying stone pattern: {} for level {} (Pattern Index: {})", pattern ? pattern->patternName : "",
-             _currentLevel, index);
+    LOG_ERROR("Applying stone pattern: {} for level {} (Pattern Index: {})", pattern ? pattern->patternName : "",
+              _currentLevel, index);
     if (!pattern) return;
 
     for (const Vec2i& stone : pattern->stonePositions) {

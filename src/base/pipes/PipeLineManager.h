@@ -77,12 +77,6 @@ public:
     const engine::List<Route>& GetPipePaths() const { return _connectedPaths; }
 
 private:
-    // One way through the pieces, from a house to a dead end.
-    struct Branch {
-        Points points;
-        Pieces pieces;
-    };
-
     void OnEnable() override;
 
     void SpawnTilePipes();
@@ -91,8 +85,10 @@ private:
     void DestroyGates();
 
     void ResetAllPipeMaterials();
-    engine::List<Branch> TraceWaterFlow(PipeLine& source) const;
-    void TraceWaterFlowRecursive(PipeLine& currentPipe, Branch& soFar, engine::List<Branch>& allPaths) const;
+    // Every way through the pieces from that house to a dead end.
+    engine::List<Points> TraceWaterFlow(PipeLine& source) const;
+    void TraceWaterFlowRecursive(PipeLine& currentPipe, Points& currentPath, Pieces& visitedPipes,
+                                 engine::List<Points>& allPaths, engine::Ref<PipeLine> fromPipe) const;
     void SetConnectedPipesMaterial(const Pieces& connected);
     void SetSpawningHouse();
     const Route* RouteOf(engine::Ref<PipeLine> core) const;

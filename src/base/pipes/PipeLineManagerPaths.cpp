@@ -45,14 +45,42 @@ bool ArePipesConnected(const PipeLine& first, const PipeLine& second) {
     });
 }
 
-// Adds the piece's points to the way so far, beginning with the end that lies nearer to it.
-void AppendOrderedPath(Points& way, const Points& path) {
-    const auto gapTo = [&](const Ref<Object>& point) { return Distance(point->Position(), way.back()->Position()); };
-    if (way.empty() || gapTo(path.front()) <= gapTo(path.back())) {
-        way.insert(way.end(), path.begin(), path.end());
-    } else {
-        way.insert(way.end(), path.rbegin(), path.rend());
+// The piece's point that comes nearest to the other piece. The first of equally near ones wins.
+Vec3 FindBestConnectionPoint(const PipeLine& piece, const PipeLine& other) {
+    const auto gapToOther = [&](const Ref<Object>& point) {
+        float gap = kInfinity;
+        for (const Ref<Object>& theirs : other.Path)
+            gap = std::min(gap, Distance(point->Position(), theirs->Position()));
+        return gap;
+    };
+    return std::ranges::min(piece.Path, {}, gapToOther)->Position();
+}
+
+// Beginning with the end that lies nearer to the entrance.
+Points GetPathOrderedFromConnectionPoint(const PipeLine& piece, Vec3 entrance) {
+    Points path = piece.Path;
+    if (Distance(path.front()->Position(), entrance) > Distance(path.back()->Position(), entrance)) {
+        std::ranges::reverse(path);
     }
+    return path;
+}
+
+// The piece's points in the order that a soldier passes them who has come this way.
+Points GetOrderedPath(const PipeLine& piece, const Points& way, Ref<PipeLine> fromPipe) {
+    if (piece.Path.empty() || !fromPipe) return piece.Path;
+    const Vec3 entrance = way.empty() ? FindBestConnectionPoint(piece, *fromPipe) : way.back()->Position();
+    return GetPathOrderedFromConnectionPoint(piece, entrance);
+}
+
+// Each one once, in the order that the way meets them.
+Pieces GetPipesFromPath(const Points& way) {
+    Pieces pieces;
+    for (const Ref<Object>& point : way) {
+        const Ref<PipeLine> piece = point->GetInParents<PipeLine>();
+        // Searched from the back, where the piece of the point before is.
+        if (piece && std::find(pieces.rbegin(), pieces.rend(), piece) == pieces.rend()) pieces.Add(piece);
+    }
+    return pieces;
 }
 
 // Soldiers cannot leave into a stone, or into a piece that is no part of their line.
@@ -85,12 +113,13 @@ void PipeLineManager::CheckAndConnectPaths() {
         if (!spawner->IsSpawner() || !spawner->isPlaced || spawner->Path.empty()) continue;
 
         Route route{spawner, {}};
-        for (const Branch& branch : TraceWaterFlow(*spawner)) {
-            if (branch.points.Count() < 2) continue;
-            route.points.AddAll(branch.points);
-            AddMissing(connected, branch.pieces);
-            if (branch.pieces.back()->IsSpawner() || IsExitBlocked(branch.points.back()->Position(), branch.pieces)) {
-                AddMissing(_errorConnected, branch.pieces);
+        for (const Points& branch : TraceWaterFlow(*spawner)) {
+            if (branch.Count() < 2) continue;
+            route.points.AddAll(branch);
+            const Pieces line = GetPipesFromPath(branch);
+            AddMissing(connected, line);
+            if (line.back()->IsSpawner() || IsExitBlocked(branch.back()->Position(), line)) {
+                AddMissing(_errorConnected, line);
             }
         }
         if (!route.points.empty()) _connectedPaths.Add(std::move(route));
@@ -107,29 +136,31 @@ void PipeLineManager::ResetAllPipeMaterials() {
     }
 }
 
-List<PipeLineManager::Branch> PipeLineManager::TraceWaterFlow(PipeLine& source) const {
-    Branch soFar;
-    List<Branch> allPaths;
-    TraceWaterFlowRecursive(source, soFar, allPaths);
+List<Points> PipeLineManager::TraceWaterFlow(PipeLine& source) const {
+    Points currentPath;
+    Pieces visitedPipes;
+    List<Points> allPaths;
+    TraceWaterFlowRecursive(source, currentPath, visitedPipes, allPaths, nullptr);
     return allPaths;
 }
 
-// Leaves `soFar` as it found it, so sibling branches do not see each other's pieces and may share them.
-void PipeLineManager::TraceWaterFlowRecursive(PipeLine& currentPipe, Branch& soFar, List<Branch>& allPaths) const {
-    soFar.pieces.Add(currentPipe);
-    AppendOrderedPath(soFar.points, currentPipe.Path);
+// Leaves `currentPath` and `visitedPipes` as it found them, so sibling branches may share pieces.
+void PipeLineManager::TraceWaterFlowRecursive(PipeLine& currentPipe, Points& currentPath, Pieces& visitedPipes,
+                                              List<Points>& allPaths, Ref<PipeLine> fromPipe) const {
+    visitedPipes.Add(currentPipe);
+    currentPath.AddAll(GetOrderedPath(currentPipe, currentPath, fromPipe));
 
     bool leadsOn = false;
     const Ref<TilePipe> tile = currentPipe.GetCurrentTile();
     for (const Ref<TilePipe>& neighbour : tile ? GetAdjacentTiles(*tile) : Tiles{}) {
-        if (soFar.pieces.Contains(neighbour->pipe) || !ArePipesConnected(currentPipe, *neighbour->pipe)) continue;
+        if (visitedPipes.Contains(neighbour->pipe) || !ArePipesConnected(currentPipe, *neighbour->pipe)) continue;
         leadsOn = true;
-        TraceWaterFlowRecursive(*neighbour->pipe, soFar, allPaths);
+        TraceWaterFlowRecursive(*neighbour->pipe, currentPath, visitedPipes, allPaths, currentPipe);
     }
-    if (!leadsOn) allPaths.Add(soFar);
+    if (!leadsOn) allPaths.Add(currentPath);
 
-    soFar.pieces.pop_back();
-    soFar.points.resize(soFar.points.size() - currentPipe.Path.size());
+    visitedPipes.pop_back();
+    currentPath.resize(currentPath.size() - currentPipe.Path.size());
 }
 
 void PipeLineManager::SetConnectedPipesMaterial(const Pieces& connected) {

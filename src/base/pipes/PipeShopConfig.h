@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "base/pipes/PipeLine.h"
 #include "engine/core/List.h"
@@ -11,6 +12,12 @@ namespace TemplateSystems {
 
 // One piece that the shop can offer.
 struct PipeData {
+    const std::string& Id() const { return id; }
+    void SetId(std::string value) { id = std::move(value); }
+    const engine::Prefab& PipeTemplate() const { return pipeTemplate; }
+    PipeLine::PipeType PipeType() const { return pipeType; }
+    int PipeCost() const { return pipeCost; }
+    float SpawnWeight() const { return spawnWeight; }
     bool IsSpawner() const { return pipeType == PipeLine::PipeType::Pipe_HouseSpawner; }
 
     // For a house, its hero's number without leading zeros.

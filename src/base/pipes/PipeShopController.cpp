@@ -46,17 +46,12 @@ constexpr TutorialOffer kTutorialOffers[] = {
     {Merge_Pipe_1, {{{"1", 1, Merge_Troop}, {"6", 1, Merge_Pipe_2}, {"6", 0, Merge_Pipe_1}}}},
 };
 
-// Null in a scene without one.
-Ref<UIGameCtr> Hud() {
-    const Ref<UISystems::UIManager> ui = UISystems::UIManager::instance();
-    return ui ? ui->UIGameplayCtr : nullptr;
-}
-
 }  // namespace
 
 void PipeShopController::Start() {
+    hud = UISystems::UIManager::instance()->UIGameplayCtr;
     InitializeShopItems();
-    if (Hud()) Hud()->RollButton()->onClick.Add(this, &PipeShopController::RefreshShop);
+    hud->RollButton()->onClick.Add(this, &PipeShopController::RefreshShop);
     GameManager::Instance()->OnBuildPhaseStart.Add(this, &PipeShopController::SetupShop);
     GameManager::OnResourceUpdated.Add(this, &PipeShopController::Instance_OnResourceUpdated);
 }
@@ -96,7 +91,7 @@ void PipeShopController::UpdateRerollUI() {
 }
 
 void PipeShopController::UpdateRerollCostUI(int playerGold) {
-    if (Hud()) ShowPrice(*Hud()->TextCurrencyReroll(), RerollPrice(), playerGold);
+    ShowPrice(*hud->TextCurrencyReroll(), RerollPrice(), playerGold);
 }
 
 void PipeShopController::ClearAllShopPipes() {

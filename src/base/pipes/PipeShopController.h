@@ -6,6 +6,8 @@
 #include "base/pipes/PipeShopConfig.h"
 #include "engine/scene/Component.h"
 
+class UIGameCtr;
+
 namespace TemplateSystems {
 
 class PipeShopItem;
@@ -52,6 +54,8 @@ private:
     bool FillSlotAtRandom(int slotIndex);
     int& OffersOf(const PipeData& pipeData, int rotation);
 
+    // It has the reroll button.
+    engine::Ref<UIGameCtr> hud;
     // Both start again with each build phase.
     int countReroll = 0;
     int consecutiveRollsWithoutHouseSpawner = 0;

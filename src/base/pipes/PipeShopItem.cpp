@@ -20,9 +20,7 @@ void ShowPrice(Label& label, int price, int playerGold) {
 }
 
 void PipeShopItem::Initialize() {
-    if (const Ref<UpdateManager> clock = UpdateManager::Instance()) {
-        clock->OnUpdateSecond.Add(this, &PipeShopItem::UpdateUI);
-    }
+    UpdateManager::Instance()->OnUpdateSecond.Add(this, &PipeShopItem::UpdateUI);
 }
 
 void PipeShopItem::SetPipe(PipeLine& pipeLine, Shared<PipeData> pipeData) {

@@ -72,7 +72,14 @@ void TriggerSpawner::CreateNewSoldier(const ArmySoldierAI& originalSoldier, int 
     copy->SetPointEnd(originalSoldier.PointEnd());
     if (originalSoldier.GetSoldierPath().empty()) return;
     copy->SetSoldierPath(originalSoldier.GetSoldierPath());
-    copy->RideToBattle([] { Audio_Manager::instance()->play("Fly"); });
+    MoveNewSoldierOnPath(*copy);
+}
+
+void TriggerSpawner::MoveNewSoldierOnPath(ArmySoldierAI& copy) {
+    copy.Ride(copy.GetSoldierPath(), [&copy] {
+        copy.OnJumpToBattle();
+        Audio_Manager::instance()->play("Fly");
+    });
 }
 
 }  // namespace TemplateSystems

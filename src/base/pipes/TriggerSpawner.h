@@ -25,6 +25,7 @@ private:
     bool Admits(const ArmySoldierAI& soldier) const override;
     engine::Routine MultiplySoldier(engine::Ref<ArmySoldierAI> originalSoldier) override;
     void CreateNewSoldier(const ArmySoldierAI& originalSoldier, int index);
+    static void MoveNewSoldierOnPath(ArmySoldierAI& copy);
     void LayLabelFlat();
 };
 

@@ -124,14 +124,11 @@ float ArmySoldierAI::CalculatePathDistance(const List<Vec3>& pathPoints) {
     return length;
 }
 
-void ArmySoldierAI::RideToBattle(Callback onJump) {
-    const float duration = std::max(CalculatePathDistance(soldierPath) / kRideSpeed, kShortestRide);
-    ride = Tweens::FollowPath(Owner(), soldierPath, duration,
+void ArmySoldierAI::Ride(const List<Vec3>& pathPoints, Callback onComplete) {
+    const float duration = std::max(CalculatePathDistance(pathPoints) / kRideSpeed, kShortestRide);
+    ride = Tweens::FollowPath(Owner(), pathPoints, duration,
                               {.lookAhead = kRideLookAhead, .onWaypoint = [this](int) { PassWaypoint(); }});
-    ride.SetEase(Ease::Linear).OnComplete([this, onJump] {
-        OnJumpToBattle();
-        if (onJump) onJump();
-    });
+    ride.SetEase(Ease::Linear).OnComplete(std::move(onComplete));
     soldierBehavior->PlayRunAnimation(true);
 }
 

@@ -42,8 +42,8 @@ public:
     bool IsJumping() const { return isJumping; }
 
     static float CalculatePathDistance(const engine::List<engine::Vec3>& pathPoints);
-    // Rides his path to its end and jumps from there. `onJump` may be empty.
-    void RideToBattle(engine::Callback onJump = {});
+    // Carries him through the points, using up his path as he goes. Going back to the pool cuts it off.
+    void Ride(const engine::List<engine::Vec3>& pathPoints, engine::Callback onComplete);
     void OnJumpToBattle();
     // Ignored while a jump runs. Only a long jump rises the full height.
     void StartJumpToPosition(engine::Vec3 target, float height, float duration);

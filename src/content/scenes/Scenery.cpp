@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kWoodPerTree = 6;
 constexpr float kAxeReach = 0.8f;
+// Clear of the health bar of the rider, who stands at the trunk.
+constexpr float kYieldHeight = 3.6f;
 
 TreeInteractiveBehaviour& AddTree(Object& parent, int index) {
     Object& object = parent.AddChild("Tree" + ToText(index), field::kTrees[index]);
@@ -29,7 +31,7 @@ TreeInteractiveBehaviour& AddTree(Object& parent, int index) {
     tree.live_materials = {LiveTreeMaterial()};
     tree.dead_materials = {DeadTreeMaterial()};
 
-    const WorldCanvas& info = AddWorldCanvas(object, "Yield", kUp * 2.2f);
+    const WorldCanvas& info = AddWorldCanvas(object, "Yield", kUp * kYieldHeight);
     tree.txtAmount = AddIconText(info, "Wood", Place::Fill(), {.icon = "wood", .size = TextSize::Title}).label;
     tree.info = info.Owner();
     tree.info->SetActive(false);

@@ -6,6 +6,8 @@
 #include "content/scenes/SceneParts.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
+#include "framework/screens/UIManager.h"
+#include "run/GameManager.h"
 #include "run/hud/UIGameCtr.h"
 
 using namespace engine;
@@ -30,8 +32,10 @@ Label& AddFigure(Object& card, std::string name, const std::string& icon, int co
 void AddDetails(Object& card, UIBuildingItem& item) {
     const Image& well = AddWell(card, "Picture", Place::Left({200, 226}, {18, 0}), UiColors::Dusk);
     item.iconImage = AddIcon(well, "Portrait", Place::Top({186, 186}, {0, 2}));
-    item.levelText = AddLabel(well, "Level", Place::BottomBand(44, 6, 8), {.size = TextSize::Small, .color = UiColors::Yellow});
-    item.nameText = AddLabel(card, "Name", Place::TopLeft({460, 60}, {kTextLeft, 18}), {.size = 48, .align = Align::Start});
+    item.levelText =
+        AddLabel(well, "Level", Place::BottomBand(44, 6, 8), {.size = TextSize::Small, .color = UiColors::Yellow});
+    item.nameText =
+        AddLabel(card, "Name", Place::TopLeft({460, 60}, {kTextLeft, 18}), {.size = 48, .align = Align::Start});
     item.description = AddLabel(card, "Description", Place::TopLeft({460, 44}, {kTextLeft, 80}),
                                 {.size = TextSize::Tiny, .color = UiColors::Sand, .align = Align::Start});
     item.healthText = AddFigure(card, "Health", "heart", 0, 0);
@@ -43,8 +47,9 @@ void AddDetails(Object& card, UIBuildingItem& item) {
 void AddOffer(Object& card, UIBuildingItem& item) {
     const Place place = Place::Right(kOfferSize, {18, 0});
     item.activeObjects = AddRect(card, "Available", place).Owner();
-    const ButtonParts build = AddButton(item.activeObjects, "Build", Place::Fill(),
-                                        {.text = "Build", .price = "0", .priceIcon = "wood", .textSize = TextSize::Body});
+    const ButtonParts build =
+        AddButton(item.activeObjects, "Build", Place::Fill(),
+                  {.text = "Build", .price = "0", .priceIcon = "wood", .textSize = TextSize::Body});
     build.button.onClick.Add(&item, &UIBuildingItem::OnBuildClick);
     // Greying the whole button would drain the red from a price that is too high.
     build.button.greysWhenDisabled = false;
@@ -102,19 +107,26 @@ void BuildCraftPanel(SceneParts& scene) {
     panel.canvasGroup = group;
     panel.itemPrefab = CardPrefab();
     scene.hud->craftBuildingPanel = panel;
+    // While it rises it lets touches through, to the fight and pause buttons among others.
+    scene.game->OnCombatPhaseStart.Add(&panel, &UICraftBuildingPanel::OnCloseClick);
+    UISystems::UIManager::onMenuSet.Add(&panel, &UICraftBuildingPanel::OnCloseClick);
     AddDimmer(group, UiColors::Dim.WithAlpha(0.5f));
 
     // The sheet grows upwards from the tabs, which so stay under the finger however many cards there are.
     Object& sheet = AddColumn(group, "Sheet", Place::Bottom({kSheetWidth, 500}, {0, 150}).PivotedOnAnchor(),
-                              {.spacing = 20, .padding = {32, 84, 32, 44}, .fitContent = true}).Owner();
-    const auto floatAboveLayout = [](const Component& widget) { widget.Owner().Add<LayoutElement>().ignoreLayout = true; };
+                              {.spacing = 20, .padding = {32, 84, 32, 44}, .fitContent = true})
+                        .Owner();
+    const auto floatAboveLayout = [](const Component& widget) {
+        widget.Owner().Add<LayoutElement>().ignoreLayout = true;
+    };
     floatAboveLayout(AddPanel(sheet, "Face", Place::Fill()));
     floatAboveLayout(AddRibbon(sheet, "Title", Place::Top({560, 140}, {0, -70}), "Construction").image);
     Button& close = AddCloseButton(sheet, "CloseBuildPanel", Place::TopRight({120, 120}, {-10, -50}));
     close.onClick.Add(&panel, &UICraftBuildingPanel::OnCloseClick);
     floatAboveLayout(close);
 
-    panel.contentContainer = AddColumn(sheet, "Cards", Place::Sized(kCardSize), {.spacing = 14, .fitContent = true}).Owner();
+    panel.contentContainer =
+        AddColumn(sheet, "Cards", Place::Sized(kCardSize), {.spacing = 14, .fitContent = true}).Owner();
     AddTabs(sheet, panel);
 }
 
