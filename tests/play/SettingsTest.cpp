@@ -13,6 +13,8 @@ namespace {
 
 class SettingsTest : public GameTest {
 protected:
+    SettingsTest() : GameTest({.skipTutorial = true}) {}
+
     void PassTheTitle() {
         game->Launch();
         game->Until("Duskhold");

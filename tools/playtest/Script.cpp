@@ -8,6 +8,7 @@
 
 #include "engine/store/Store.h"
 #include "playtest/Driver.h"
+#include "playtest/Hand.h"
 #include "playtest/Words.h"
 
 namespace playtest {
@@ -51,6 +52,10 @@ void Drag(Context step) {
 void Stick(Context step) {
     const engine::Vec2 direction{step.words.TakeNumber(), step.words.TakeNumber()};
     step.driver.Stick(direction, step.words.TakeNumber());
+}
+
+void Hand(Context step) {
+    if (!FollowHand(step.driver, Driver::kPatience)) throw Failure("the tutorial shows no hand");
 }
 
 void Type(Context step) {
@@ -130,6 +135,7 @@ constexpr Step kSteps[] = {
     {"tap", "TARGET", "touches the target's point, whatever covers it", Tap},
     {"drag", "TARGET TARGET", "drags from one to the other", Drag},
     {"stick", "X Z SECONDS", "holds the joystick, each axis from -1 to 1", Stick},
+    {"hand", "", "waits for the tutorial's hand and does once what it shows", Hand},
     {"type", "TEXT", "types into the field that has the focus", Type},
     {"texts", "", "prints the visible labels", Texts},
     {"targets", "", "prints what can be touched now", Targets},

@@ -1,6 +1,7 @@
 // How a pipe piece is lifted, carried and dropped.
 #include <optional>
 
+#include "base/pipes/GuidedMove.h"
 #include "base/pipes/PipeLine.h"
 #include "base/pipes/PipeLineManager.h"
 #include "base/pipes/PipeShopItem.h"
@@ -26,19 +27,8 @@ constexpr float kTileReachSquared = PipeLine::SNAP_DISTANCE * PipeLine::SNAP_DIS
 constexpr float kTrashReachSquared = kTileReachSquared / 2;
 constexpr float kMergeEffectHeight = 0.5f;
 
-// A tutorial step that lets one piece move, to one tile. The tile is given by its offset from the board's centre.
-struct GuidedMove {
-    TutorialStepID step;
-    Vec2 tile;
-};
-
 std::optional<GuidedMove> CurrentGuidedMove() {
-    static const GuidedMove kMoves[] = {
-        {Tutorial_Begin, {-1.5f, -0.5f}}, {Pick_Pipe_1, {-0.5f, -0.5f}}, {Pick_Pipe_2, {0.5f, -0.5f}},
-        {Pick_Pipe_3, {0.5f, 0.5f}},      {Merge_Pipe_1, {0.5f, 0.5f}},  {Merge_Pipe_2, {-0.5f, -0.5f}},
-        {Merge_Troop, {-1.5f, -0.5f}},
-    };
-    for (const GuidedMove& move : kMoves) {
+    for (const GuidedMove& move : kGuidedMoves) {
         if (::Tutorial::IsCurrent(move.step)) return move;
     }
     return std::nullopt;

@@ -26,6 +26,7 @@
 #include "content/screens/SettingsScreen.h"
 #include "content/screens/SkillPickScreen.h"
 #include "content/screens/menu/MenuPages.h"
+#include "content/tutorial/Lessons.h"
 #include "engine/scene/Object.h"
 
 namespace content {
@@ -70,6 +71,8 @@ void BuildGameScene() {
     BuildWallCard(scene);
     BuildMenuPages(scene);
     BuildSettingsScreen(scene);
+
+    BuildTutorial(scene);
 }
 
 }  // namespace content

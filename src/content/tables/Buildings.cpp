@@ -34,7 +34,7 @@ BuildingData WithLevels(BuildingData building, BuildingLook look, const std::str
 }
 
 BuildingData Castle() {
-    return WithLevels({.ID = "0", .nameBase = "Castle", .HealthBase = 900, .Type = BuildingType::Base, .prefab = PlainBuildingPrefab()},
+    return WithLevels({.ID = BuildingIds::Castle, .nameBase = "Castle", .HealthBase = 900, .Type = BuildingType::Base, .prefab = PlainBuildingPrefab()},
         BuildingLook::Castle, "Widens the safe zone.",
         {{{.upgradeCost = 45},
           {.percentAddHealth = 0.5f, .upgradeCost = 15},
@@ -82,7 +82,7 @@ BuildingData BallistaTower() {
 }
 
 BuildingData House() {
-    return WithLevels({.ID = "5", .nameBase = "Lumber House", .HealthBase = 160, .Type = BuildingType::Resource, .prefab = HousePrefab()},
+    return WithLevels({.ID = BuildingIds::House, .nameBase = "Lumber House", .HealthBase = 160, .Type = BuildingType::Resource, .prefab = HousePrefab()},
         BuildingLook::House, "Pays 1 wood after every wave.",
         {{{.upgradeCost = 3},
           {.description = "Pays 2 wood after every wave.", .percentAddHealth = 0.5f, .upgradeCost = 2},

@@ -16,7 +16,7 @@ bool IsDone(TutorialStepID step) {
 
 void UnlockBinAfterInterruption() {
     if (IsDone(TutorialStepID::Tutorial_Begin) && !IsDone(TutorialStepID::Pick_Pipe_1)) {
-        UISystems::PlayerPrefsManager::SaveTutorial(static_cast<int>(TutorialStepID::Pick_Pipe_1));
+        TutorialManager::SaveTutorial(static_cast<int>(TutorialStepID::Pick_Pipe_1));
     }
 }
 

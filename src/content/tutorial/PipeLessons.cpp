@@ -1,0 +1,60 @@
+#include <algorithm>
+
+#include "base/pipes/GuidedMove.h"
+#include "base/pipes/PipeLine.h"
+#include "base/pipes/PipeLineManager.h"
+#include "base/pipes/PipeShopController.h"
+#include "base/pipes/PipeShopItem.h"
+#include "content/scenes/SceneParts.h"
+#include "content/tutorial/Lessons.h"
+#include "content/tutorial/StepBuilder.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "run/hud/UIGameCtr.h"
+
+using namespace engine;
+using namespace TemplateSystems;
+
+namespace content {
+namespace {
+
+// From the stall that offers the step's piece to the one tile that takes it.
+std::optional<TutorialCue> DragCue(const PipeLineManager& board, TutorialStepID step, const std::string& text) {
+    const Vec2 offset = std::ranges::find(kGuidedMoves, step, &GuidedMove::step)->tile;
+    const Vec3 tile = board._tileContainer->Position() + Vec3(offset.x, 0, offset.y);
+    for (const Ref<PipeShopItem>& stall : board._pipeShopController->pipeShopItems) {
+        const Ref<PipeLine> piece = stall->CurrentPipe();
+        if (piece && piece->tutorial == step) return TutorialCue::Drag(stall->_pipePosition->Position(), tile, text);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void AddPipeLessons(SceneParts& scene, StepBuilder& steps) {
+    const PipeLineManager& board = *scene.world->GetInChildren<PipeLineManager>();
+    const auto addDrag = [&](TutorialStepID step, const std::string& text, std::optional<Place> wordsAt = {}) {
+        // The fight may have left the rider, and the camera with him, far from the board.
+        steps.AddLevelStep(step, {.cue = [&board, step, text] { return DragCue(board, step, text); },
+                                  .wordsAt = wordsAt, .cameraOn = board._tileContainer});
+    };
+    const auto addTap = [&](TutorialStepID step, const Button& button, const std::string& text) {
+        steps.AddLevelStep(step, {.cue = [&button, text] { return TutorialCue::Tap(button.Owner(), text); }});
+    };
+    const Button& fight = *scene.hud->FightButton();
+
+    using enum TutorialStepID;
+    addDrag(Tutorial_Begin, "Zombies are coming!\nDrag the " + Stress("house") + " onto the board.");
+    addDrag(Pick_Pipe_1, "Soldiers travel by pipe.\nJoin a " + Stress("pipe") + " to the house.");
+    addDrag(Pick_Pipe_2, "Turn the line towards the wall\nwith a " + Stress("corner") + ".");
+    addTap(Reroll, *scene.hud->RollButton(), "Sold out!\nTap " + Stress("Reroll") + " for new pieces.");
+    addDrag(Pick_Pipe_3, "Add this pipe. Every " + Stress("+1 gate") + "\ngives you an extra soldier.");
+    addTap(Start_Attack, fight, "Your troop line is ready.\nTap " + Stress("Fight") + "!");
+
+    addDrag(Merge_Pipe_1, "Well held! Drop a pipe on its twin\nto " + Stress("merge") + " the two.", StepBuilder::kOverConveyor);
+    addDrag(Merge_Pipe_2, "A merged gate is stronger.\n" + Stress("Merge") + " the other pipe too.");
+    addDrag(Merge_Troop, "Merge the " + Stress("houses") + " for\nstronger soldiers.");
+    addTap(Start_Attack_2, fight, "Tap " + Stress("Fight") + "! Drag on open ground\nand I will ride into battle.");
+}
+
+}  // namespace content
