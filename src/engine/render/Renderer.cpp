@@ -2,8 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <glm/ext/matrix_clip_space.hpp>
-#include <thread>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Screen.h"
@@ -14,6 +14,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SmoothingBudget.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/VirtualCamera.h"
@@ -25,15 +26,11 @@ namespace {
 
 constexpr Color kNoCameraColor{0, 0, 0, 1};
 constexpr float kOverlayDepth = 10000;
-// The gap between the two keeps the edges from flickering between smooth and hard.
-constexpr int kCrowdedTriangles = 70'000;
-constexpr int kCalmTriangles = 55'000;
-constexpr double kSmoothPixelsPerCore = 100'000;
 
 struct State {
     Renderer::Overlay overlay;
     FrameStats stats;
-    bool crowded = false;
+    SmoothingBudget smoothing;
     RenderTarget smoothWorld{RenderTarget::Edges::Smooth};
     RenderTarget frame{RenderTarget::Edges::Hard};
     RenderTarget textureStage{RenderTarget::Edges::Smooth};
@@ -102,13 +99,26 @@ void PaintOffscreen(RenderTarget::Edges edges) {
     PaintOverlay();
 }
 
-// Multisampling about doubles a software rasteriser's work, so there it is kept for calm scenes on a strong machine.
-RenderTarget::Edges AffordableEdges() {
-    if (!gl::IsSoftware()) return RenderTarget::Edges::Smooth;
-    static const unsigned cores = std::thread::hardware_concurrency();
-    state->crowded = state->stats.triangles > (state->crowded ? kCalmTriangles : kCrowdedTriangles);
-    const bool affordable = !state->crowded && FrameSize().x * FrameSize().y <= kSmoothPixelsPerCore * cores;
-    return affordable ? RenderTarget::Edges::Smooth : RenderTarget::Edges::Hard;
+void PaintWindow(RenderTarget::Edges edges) {
+    if (edges == RenderTarget::Edges::Smooth) {
+        PaintOffscreen(edges);
+        state->frame.CopyToWindow();
+        return;
+    }
+    const ScopedPose pose;
+    BeginFrame();
+    RenderTarget::BindWindow(FrameSize().x, FrameSize().y);
+    PaintMainWorld();
+    PaintOverlay();
+}
+
+// A graphics card always has the time for smooth edges.
+void PaintWithAffordableEdges(void (*paint)(RenderTarget::Edges)) {
+    if (!gl::IsSoftware()) return paint(RenderTarget::Edges::Smooth);
+    const auto start = std::chrono::steady_clock::now();
+    paint(state->smoothing.AllowsSmoothing() ? RenderTarget::Edges::Smooth : RenderTarget::Edges::Hard);
+    glFinish();
+    state->smoothing.Record(std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count());
 }
 
 }  // namespace
@@ -139,20 +149,11 @@ DrawList Renderer::Collect(const Camera& camera) {
 }
 
 void Renderer::Draw() {
-    if (AffordableEdges() == RenderTarget::Edges::Smooth) {
-        PaintOffscreen(RenderTarget::Edges::Smooth);
-        state->frame.CopyToWindow();
-        return;
-    }
-    const ScopedPose pose;
-    BeginFrame();
-    RenderTarget::BindWindow(FrameSize().x, FrameSize().y);
-    PaintMainWorld();
-    PaintOverlay();
+    PaintWithAffordableEdges(PaintWindow);
 }
 
 void Renderer::DrawOffscreen() {
-    PaintOffscreen(AffordableEdges());
+    PaintWithAffordableEdges(PaintOffscreen);
     glFinish();
 }
 
