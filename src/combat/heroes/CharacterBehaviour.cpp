@@ -7,6 +7,7 @@
 #include "combat/heroes/UpgradesController.h"
 #include "combat/skills/SkillData.h"
 #include "combat/skills/SkillEffect.h"
+#include "combat/skills/SkillManager.h"
 #include "data/HeroCardData.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/NumberText.h"
@@ -73,7 +74,8 @@ void CharacterBehaviour::TakeUpArms() {
     StartRoutine(GunUpdateCoroutine());
 }
 
-void CharacterBehaviour::SetGraphics(const Character& info, const Prefab& prefab, bool playParticle, bool playAnimation) {
+void CharacterBehaviour::SetGraphics(const Character& info, const Prefab& prefab, bool playParticle,
+                                     bool playAnimation) {
     if (prefab == graphicsPrefab) return;
     graphicsPrefab = prefab;
 
@@ -140,7 +142,8 @@ void CharacterBehaviour::UpgradeWeapon(int upgradeLevel) {
 
 void CharacterBehaviour::ShowUpgradeTo(int rarity) {
     if (gunBehaviour) gunBehaviour->OnLevelLoaded();
-    _characterData->SetRarityType(static_cast<TypeRarityHero>(Clamp(rarity, 0, static_cast<int>(TypeRarityHero::Godlike))));
+    _characterData->SetRarityType(
+        static_cast<TypeRarityHero>(Clamp(rarity, 0, static_cast<int>(TypeRarityHero::Godlike))));
     graphics->Initialise(*_characterData, *this);
     upgradeParticle->Play();
 }
@@ -177,9 +180,10 @@ void CharacterBehaviour::ApplySkill(const HeroCardData& card) {
 
 void CharacterBehaviour::ApplyPassiveEffects(const HeroCardData& card) {
     if (card.SkillData->abilityType != AbilityType::Passive) return;
-    const int level = static_cast<int>(card.RarityType) + 1;
+    const int level = SkillManager::LevelOf(card);
     for (const Shared<SkillEffect>& effect : card.SkillData->effects) {
-        if (const auto passive = effect.As<PassiveSkillEffect>()) UpdateStat(passive->statType, passive->GetEffectValue(level));
+        if (const auto passive = effect.As<PassiveSkillEffect>())
+            UpdateStat(passive->statType, passive->GetEffectValue(level));
     }
 }
 
@@ -187,10 +191,17 @@ void CharacterBehaviour::UpdateStat(StatType type, float value) {
     LOG_WARNING("ApplySkill Special {} = {}", EnumName(type), ToText(value));
     Pulse();
     switch (type) {
-        case StatType::ProjectileSpeed: _characterData->MoveSpeed += value; break;
-        case StatType::CooldownReduction: _characterData->CooldownReduction += value; break;
-        case StatType::AttackPower: _characterData->AttackPower += value; break;
-        default: break;
+        case StatType::ProjectileSpeed:
+            _characterData->MoveSpeed += value;
+            break;
+        case StatType::CooldownReduction:
+            _characterData->CooldownReduction += value;
+            break;
+        case StatType::AttackPower:
+            _characterData->AttackPower += value;
+            break;
+        default:
+            break;
     }
 }
 
@@ -212,11 +223,12 @@ void CharacterBehaviour::ShowNoti(const std::string& message) {
     notice.SetLocalScale(0);
     notice.SetLocalPosition(kUp * kNoticeStartHeight);
     notice.SetActive(true);
-    currentSequence = Sequence(this)
-                          .Append(Tweens::Scale(notice, kNoticeScale, kNoticePopSeconds).SetEase(Ease::OutBack))
-                          .Append(Tweens::LocalMoveY(notice, kNoticeEndHeight, kNoticeRiseSeconds).SetEase(Ease::OutQuad))
-                          .Join(Tweens::Fade(*textNoti, 0, kNoticeFadeSeconds))
-                          .OnComplete([&notice] { notice.SetActive(false); });
+    currentSequence =
+        Sequence(this)
+            .Append(Tweens::Scale(notice, kNoticeScale, kNoticePopSeconds).SetEase(Ease::OutBack))
+            .Append(Tweens::LocalMoveY(notice, kNoticeEndHeight, kNoticeRiseSeconds).SetEase(Ease::OutQuad))
+            .Join(Tweens::Fade(*textNoti, 0, kNoticeFadeSeconds))
+            .OnComplete([&notice] { notice.SetActive(false); });
 }
 
 }  // namespace Corvex::Combat

@@ -40,8 +40,12 @@ List<PlayerController::Hero> PlayerController::HeroesOf(HeroeType type) const {
     return characters.Where([type](const Hero& hero) { return hero && hero->CharacterType() == type; });
 }
 
+PlayerController::Hero PlayerController::SummonMain() {
+    return SummonHero(HeroeType::Main, slotMain->Position(), Rarity::Common);
+}
+
 void PlayerController::Reload() {
-    const Hero hero = SummonHero(HeroeType::Main, slotMain->Position(), Rarity::Common);
+    const Hero hero = SummonMain();
     if (hero && cameraPlayer) cameraPlayer->follow = hero->Owner();
 }
 
@@ -67,7 +71,8 @@ void PlayerController::SpawnCharacter(Ref<SlotBehavior> slot, HeroeType type, Ra
     }
 }
 
-void PlayerController::SpawnHeroAtSlot(Ref<SlotBehavior> slot, HeroeType type, Rarity rarity, const HeroCardData* card) {
+void PlayerController::SpawnHeroAtSlot(Ref<SlotBehavior> slot, HeroeType type, Rarity rarity,
+                                       const HeroCardData* card) {
     if (slot && !slot->IsEmpty()) {
         LOG_ERROR("Slot {} is not empty. Cannot spawn hero.", slot->Owner().Name());
         return;
@@ -88,7 +93,8 @@ void PlayerController::SpawnOn(SlotBehavior& slot, HeroeType type, Rarity rarity
     Character& record = *GetCharacter(type);
     if (card) record.Level = card->Level;
     const Object& place = slot.Owner();
-    Enlist(Instantiate(playerPrefab, {.parent = place.Children().front(), .position = place.Position()}), record, rarity);
+    Enlist(Instantiate(playerPrefab, {.parent = place.Children().front(), .position = place.Position()}), record,
+           rarity);
 }
 
 PlayerController::Hero PlayerController::Enlist(Object& object, Character& record, Rarity rarity) {

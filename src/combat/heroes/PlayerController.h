@@ -82,6 +82,7 @@ public:
 
 private:
     void HandleStatsChanged();
+    Hero SummonMain();
     engine::List<Hero> HeroesOf(HeroeType type) const;
     engine::List<Hero> HeroesToUpgrade(HeroeType type) const;
     void Upgrade(Hero hero);

@@ -51,10 +51,10 @@ Shared<SkillDatabase> PassiveSkillTable() {
         {"skill_sharpshooter", "Deadeye", Sharpshooter, 0.2f, "Arrow Tower damage +{0}%"},
         {"skill_extra_armor", "Bulwark", ExtraArmor, -0.1f, "Damage to buildings {0}% (not Ballista)"},
         {"skill_combat_training", "Training", CombatTraining, 0.2f, "Guard damage +{0}%"},
-        {"skill_shiny_armor", "Plating", ShinyArmor, 0.25f, "Health of new guards +{0}%"},
+        {"skill_shiny_armor", "Plating", ShinyArmor, 0.25f, "Guard health +{0}% after the wave"},
         {"skill_blast", "Blast", Blast, 0.2f, "Cannon Tower damage +{0}%", 1},
         {"skill_marksmanship", "Marksman", Marksmanship, 0.2f, "Archer damage +{0}%", 1},
-        {"skill_toughness", "Grit", Toughness, 0.25f, "Health of new archers +{0}%", 1},
+        {"skill_toughness", "Grit", Toughness, 0.25f, "Archer health +{0}% after the wave", 1},
         {"skill_thunderstrike", "Thunder", Thunderstrike, 0.2f, "Lightning Tower damage +{0}%", 2},
     };
     SkillList skills;

@@ -1,5 +1,6 @@
 #include "run/conveyor/MergeCardHeros.h"
 
+#include "combat/Effects.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Time.h"
 #include "engine/tween/ObjectTweens.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
 #include "framework/screens/UIManager.h"
-#include "framework/sound/Audio_Manager.h"
 #include "run/conveyor/DraggableCard.h"
 #include "run/conveyor/HeroCardUI.h"
 #include "run/hud/UIGameCtr.h"
@@ -39,14 +39,10 @@ constexpr float kMergePopScale = 1.2f;
 constexpr float kMergePopTime = 0.2f;
 constexpr float kMergeGlowTime = 1;
 
-void Play(std::string_view sound) {
-    if (const Ref<Audio_Manager> audio = Audio_Manager::instance()) audio->play(sound);
-}
-
 void Pop(Object& card) {
     Sequence(card)
         .Append(Tweens::Scale(card, kMergePopScale, kMergePopTime))
-        .AppendCallback([] { Play("sfx_card_merge"); })
+        .AppendCallback([] { PlaySound("sfx_card_merge"); })
         .Append(Tweens::Scale(card, 1, kMergePopTime));
 }
 
@@ -148,7 +144,7 @@ void MergeCardHeros::AnimateEntry(int index) {
         .Insert(start + 0.45f, Tweens::AnchoredMove(rect, place, 0.375f).SetEase(Ease::OutBack, 2.2f))
         .Insert(start, Tweens::Scale(card, 1.2f, 0.525f).SetEase(Ease::OutBack, 1.9f))
         .Insert(start + 0.525f, Tweens::Scale(card, 1, 0.3f).SetEase(Ease::OutQuad))
-        .InsertCallback(start, [] { Play("Collect"); });
+        .InsertCallback(start, [] { PlaySound("Collect"); });
     if (const Ref<CanvasGroup> group = card.Get<CanvasGroup>()) {
         group->alpha = 0.7f;
         entry.Insert(start, Tweens::Fade(*group, 1, 0.225f));

@@ -31,8 +31,9 @@ int PaceAt(float growth) {
     return RoundToInt(kPaceGrowth * growth + 1);
 }
 
-Seconds Milliseconds(int duration) {
-    return {static_cast<float>(duration) / 1000};
+// On the game's clock, which runs on through a pause.
+Seconds WaitForSecondsScaled(int milliseconds) {
+    return {static_cast<float>(milliseconds) / 1000};
 }
 
 }  // namespace
@@ -144,14 +145,19 @@ Routine ActiveRoom::SpawnWave(RoundData round, float growth) {
     for (int i = 0; i < amount; ++i) {
         co_await WaitForGameUnpause();
         state->elapsed = SaturatingAdd(state->elapsed, gap);
-        SpawnEnemy(::Utils::GetRandomFromList(round.enemyEntities), true, kRoundSpread);
-        if (gap > 0) co_await Milliseconds(gap);
+        Routine spawning = SpawnEnemyInWave(round, gap);
+        co_await std::move(spawning);
     }
 
     const int rest = CalculateRoundDelay(growth);
     state->elapsed = SaturatingAdd(state->elapsed, rest);
     // Even a rest of nothing lasts a frame, or a chapter without delays would hang the game.
-    co_await Milliseconds(rest);
+    co_await WaitForSecondsScaled(rest);
+}
+
+Routine ActiveRoom::SpawnEnemyInWave(RoundData round, int gap) {
+    SpawnEnemy(::Utils::GetRandomFromList(round.enemyEntities), true, kRoundSpread);
+    if (gap > 0) co_await WaitForSecondsScaled(gap);
 }
 
 Routine ActiveRoom::WaitForGameUnpause() {
@@ -183,8 +189,10 @@ void ActiveRoom::ReturnToPool(BaseEnemyBehavior& enemy) {
 }
 
 void ActiveRoom::SpawnEnemyBoss() {
-    const RoundData boss = state->levelData->roundDatas.Find([](const RoundData& round) { return round.type == LevelType::Boss; });
-    for (const Shared<EnemyData>& kind : boss.enemyEntities) SpawnEnemy(kind, true, GameManagerTest2::GameConfig()->FactorPos);
+    const RoundData boss =
+        state->levelData->roundDatas.Find([](const RoundData& round) { return round.type == LevelType::Boss; });
+    for (const Shared<EnemyData>& kind : boss.enemyEntities)
+        SpawnEnemy(kind, true, GameManagerTest2::GameConfig()->FactorPos);
     UISystems::UIManager::instance()->UIGameplayCtr->ToggleUIBossWarning(true);
 }
 

@@ -51,6 +51,7 @@ private:
 
     static engine::Routine StartSpawningEnemiesWithScaling(engine::List<RoundData> rounds);
     static engine::Routine SpawnWave(RoundData round, float growth);
+    static engine::Routine SpawnEnemyInWave(RoundData round, int gap);
     static engine::Routine WaitForGameUnpause();
     static const RoundData& GetNextNonBossRound(const engine::List<RoundData>& rounds, int& index);
     static int CalculateSpawnDelay(float growth);

@@ -25,6 +25,7 @@ constexpr int kWinStars = 3;
 }  // namespace
 
 void GameManagerTest2::ForEachScreenEvent(const std::function<void(StaticEvent<>&, Handler)>& visit) {
+    visit(UIManager::onMenuPauseSet, &GameManagerTest2::InitUIPause);
     visit(UIManager::onPauseGameSet, &GameManagerTest2::PauseGame);
     visit(UIManager::onResumeGame, &GameManagerTest2::ResumeGame);
     visit(UIManager::onMenuSet, &GameManagerTest2::OnMenuSet);

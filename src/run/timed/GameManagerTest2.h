@@ -39,6 +39,8 @@ public:
     void LoadFisrtLevel() { LoadLevel(0); }
     void LoadLevel(int levelIndex);
     void OnMenuSet();
+    // The timed run adds nothing to the pause screen.
+    void InitUIPause() {}
     void CompleteLevel();
     void FailLevel();
 
