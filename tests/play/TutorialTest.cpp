@@ -54,7 +54,8 @@ protected:
         const double end = game->SecondsPlayed() + kLongestPlay;
         game->Launch();
         while (!holds()) {
-            if (game->SecondsPlayed() > end) throw playtest::Failure(fmt::format("stuck at {}", fmt::join(game->Texts(), " | ")));
+            if (game->SecondsPlayed() > end)
+                throw playtest::Failure(fmt::format("stuck at {}", fmt::join(game->Texts(), " | ")));
             MakeMove();
             game->Wait(0.7f);
         }
@@ -197,6 +198,19 @@ TEST_F(TutorialTest, ARideLetsTheJoystickThroughAndNothingElse) {
     EXPECT_EQ(Pieces(), 1) << "before the fight the player is free to lay any line";
     FollowHand(*game, 1);
     EXPECT_TRUE(game->CanTouch("Pause"));
+}
+
+TEST_F(TutorialTest, ClosingAStepFreesTheScreenWithoutSavingIt) {
+    game->Launch();
+    // While the cut-out is still closing in, and so the lock is on.
+    ASSERT_TRUE(game->WaitUntil([] { return Tutorial::IsCurrent(Tutorial_Begin); }));
+    UIManager::instance()->CloseTutorial(Tutorial_Begin);
+    game->Wait(1.2f);
+    EXPECT_TRUE(game->CanTouch("Reroll"));
+    EXPECT_FALSE(Tutorial::IsDone(Tutorial_Begin));
+
+    // The conveyor asks for it again.
+    PlayTo(Pick_Pipe_1);
 }
 
 TEST_F(TutorialTest, AStepThatCannotBePaidForIsNotStarted) {

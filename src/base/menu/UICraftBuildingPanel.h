@@ -25,7 +25,7 @@ public:
     // Carries a `UIBuildingItem`.
     engine::Prefab itemPrefab;
     engine::Ref<engine::Object> tabsparent;
-    // For the tutorial: the tabs have appeared, with the towers listed or on any list.
+    // The tabs have appeared, with the towers listed or on any list.
     engine::Event<> OnShowedEvent;
     engine::Event<> OnShowedResourceEvent;
     // For the tabs, to mark the one that is listed.

@@ -64,7 +64,8 @@ struct Project {
     std::optional<TutorialCue> Cue(const Object& rider) const {
         if (!slot->IsEmpty()) return std::nullopt;
         if (IsPanelOpen()) return PanelCue();
-        if (IsReached()) return TutorialCue::Tap(*Hud().buttonCrafting, "Here we are.\nTap the " + Stress("hammer") + " to build.");
+        if (IsReached())
+            return TutorialCue::Tap(*Hud().buttonCrafting, "Here we are.\nTap the " + Stress("hammer") + " to build.");
         // Any other slot on the way would tempt the player to spend the wood.
         if (Hud().buttonCrafting->IsActive()) Hud().ToggleButtonCrafting(false, nullptr);
         return TutorialCue::Ride(rider.Position(), slot->Owner().Position(), rideText);
@@ -73,7 +74,8 @@ struct Project {
     std::optional<TutorialCue> PanelCue() const {
         const UICraftBuildingPanel& panel = *Hud().craftBuildingPanel;
         for (const Ref<UIBuildingItem>& card : panel.SpawnedItems()) {
-            if (card->Owner().Name() == "Building" + building->ID) return TutorialCue::Tap(card->buildButton->Owner(), buildText, &card->Owner());
+            if (card->Owner().Name() == "Building" + building->ID)
+                return TutorialCue::Tap(card->buildButton->Owner(), buildText, &card->Owner());
         }
         return TutorialCue::Tap(*panel.tabsparent->FindChild(tab), "Open this tab.");
     }
@@ -116,6 +118,9 @@ Project MakeProject(SceneParts& scene, int slotIndex, const std::string& buildin
 StepDesign FightStep(const std::string& text) {
     const auto cue = [text]() -> std::optional<TutorialCue> {
         if (IsPanelOpen()) return std::nullopt;
+        // The words could hide the hammer over a slot that the player has chosen to visit.
+        const auto slot = BuildingManager::Instance()->CurrentActiceSlotInteractive;
+        if (Hud().buttonCrafting->IsActive() && slot->IsEmpty()) return std::nullopt;
         const std::optional<TutorialCue> piece = StarterLineCue();
         return piece ? piece : TutorialCue::Tap(Hud().FightButton()->Owner(), text);
     };
@@ -133,7 +138,8 @@ void AddCastleSteps(StepBuilder& steps, const Object& rider, const Project& cast
     StepDesign second = castle.PanelStep(rider);
     second.cue = [castle, house, &rider] {
         const bool isRising = !castle.slot->IsEmpty() && !house.slot->model->IsActive();
-        return isRising ? TutorialCue::Wait("Up it goes! A castle widens\nthe " + Stress("safe zone") + " around us.") : castle.Cue(rider);
+        return isRising ? TutorialCue::Wait("Up it goes! A castle widens\nthe " + Stress("safe zone") + " around us.")
+                        : castle.Cue(rider);
     };
     steps.AddLevelStep(Build_Base, second);
 }
@@ -177,7 +183,8 @@ void AddBuildingLessons(SceneParts& scene, StepBuilder& steps) {
     steps.AddLevelStep(Build_Tower, speakingLow(tower.RideStep(rider)));
     steps.AddLevelStep(Build_Tower2, speakingLow(tower.HammerStep(rider)));
     steps.AddLevelStep(Build_Tower3, tower.PanelStep(rider));
-    steps.AddLevelStep(Start_Attack3, FightStep("Ride up to " + Stress("trees") + " for more wood.\nTap Fight when you are ready."));
+    steps.AddLevelStep(Start_Attack3,
+                       FightStep("Ride up to " + Stress("trees") + " for more wood.\nTap Fight when you are ready."));
     steps.AddLesson({Build_Tower, Start_Attack3, [] { return IsBuildPhaseBeforeWave(1); }});
 
     GameManager& game = *scene.game;

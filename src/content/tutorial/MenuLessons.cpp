@@ -70,7 +70,8 @@ bool CanUpgradeDeck() {
 Cue DeckCue(const DeckBuilder& deck) {
     for (const Ref<HeroCardBuildUI>& slot : deck.cardBuildslots) {
         if (!slot->GetCardData() || !CanUpgrade(*slot->GetCardData())) continue;
-        return TutorialCue::Tap(slot->Owner(), "This hero has a card to spare.\n" + Stress("Tap him") + " to take a look.");
+        return TutorialCue::Tap(slot->Owner(),
+                                "This hero has a card to spare.\n" + Stress("Tap him") + " to take a look.");
     }
     return std::nullopt;
 }
@@ -78,19 +79,25 @@ Cue DeckCue(const DeckBuilder& deck) {
 void AddCardSteps(SceneParts& scene, StepBuilder& steps) {
     const TabMenu& tabs = *scene.menu->tabMenu;
     const DeckBuilder& deck = *scene.cardsPage->GetInChildren<DeckBuilder>(Inactive::Include);
-    steps.AddMenuStep(Card_Menu, TapStep(ButtonOf(tabs, Tab::Card_Menu),
-        "Let's strengthen your army.\nOpen your " + Stress("Cards") + ".", kAboveTabBar));
-    steps.AddMenuStep(Pick_Card, {.cue = [&deck] { return DeckCue(deck); }, .canBeFinished = CanUpgradeDeck, .wordsAt = kAboveTabBar});
-    steps.AddMenuStep(Upgrade_Card, TapStep(deck.popupUpgradeCardHero->upgradeButton->Owner(),
-        Stress("Upgrade") + " him! He keeps his\nlevel in every battle.", kAbovePopup));
+    steps.AddMenuStep(Card_Menu,
+                      TapStep(ButtonOf(tabs, Tab::Card_Menu),
+                              "Let's strengthen your army.\nOpen your " + Stress("Cards") + ".", kAboveTabBar));
+    steps.AddMenuStep(
+        Pick_Card,
+        {.cue = [&deck] { return DeckCue(deck); }, .canBeFinished = CanUpgradeDeck, .wordsAt = kAboveTabBar});
+    steps.AddMenuStep(Upgrade_Card,
+                      TapStep(deck.popupUpgradeCardHero->upgradeButton->Owner(),
+                              Stress("Upgrade") + " him! He keeps his\nlevel in every battle.", kAbovePopup));
     steps.AddMenuStep(Back_to_fight, TapStep(*scene.mainPage->FindDescendant("Play"),
-        "The horde won't wait.\nTap " + Stress("Play") + "!", kMidScreen));
+                                             "The horde won't wait.\nTap " + Stress("Play") + "!", kMidScreen));
 }
 
-// Null when the bag shows nothing.
+// Null when the bag shows nothing. A full bag can be scrolled, even from inside the cut-out.
 Ref<Object> FirstInBag(const EquipmentUI& page) {
+    const Rect window = page.equipmentListContent->Parent()->Get<UiRect>()->ScreenRect();
     for (Object* tile : page.equipmentListContent->Children()) {
-        if (tile->IsActiveInHierarchy() && !tile->IsBeingDestroyed()) return tile;
+        if (!tile->IsActiveInHierarchy() || tile->IsBeingDestroyed()) continue;
+        if (tile->Get<UiRect>()->ScreenRect().max.y <= window.max.y + 1) return tile;
     }
     return nullptr;
 }
@@ -98,9 +105,11 @@ Ref<Object> FirstInBag(const EquipmentUI& page) {
 // For both steps, since a player who quit between them has to open the item again.
 Cue EquipCue(const EquipmentUI& page) {
     const Object& equip = page.infoItemEquipmentPopup->equipButton->Owner();
-    if (equip.IsActiveInHierarchy()) return TutorialCue::Tap(equip, Stress("Equip") + " it, and I will\nfight all the better.");
+    if (equip.IsActiveInHierarchy())
+        return TutorialCue::Tap(equip, Stress("Equip") + " it, and I will\nfight all the better.");
     const Ref<Object> item = FirstInBag(page);
-    return item ? TutorialCue::Tap(*item, "There is gear in your bag.\n" + Stress("Tap") + " this piece.") : std::nullopt;
+    return item ? TutorialCue::Tap(*item, "There is gear in your bag.\n" + Stress("Tap") + " this piece.")
+                : std::nullopt;
 }
 
 void AddEquipmentSteps(SceneParts& scene, StepBuilder& steps) {
@@ -111,9 +120,11 @@ void AddEquipmentSteps(SceneParts& scene, StepBuilder& steps) {
         const bool hasJustOpenedItem = Tutorial::IsCurrent(Pick_Item);
         return item && (hasJustOpenedItem || CanTap(*item));
     };
-    const StepDesign design{.cue = [&page] { return EquipCue(page); }, .canBeFinished = canBeFinished, .wordsAt = kAbovePopup};
-    steps.AddMenuStep(Equipment_Menu, TapStep(ButtonOf(tabs, Tab::Equipment_Menu),
-        "I could do with some armour.\nOpen your " + Stress("Gear") + ".", kAboveTabBar));
+    const StepDesign design{
+        .cue = [&page] { return EquipCue(page); }, .canBeFinished = canBeFinished, .wordsAt = kAbovePopup};
+    steps.AddMenuStep(Equipment_Menu,
+                      TapStep(ButtonOf(tabs, Tab::Equipment_Menu),
+                              "I could do with some armour.\nOpen your " + Stress("Gear") + ".", kAboveTabBar));
     steps.AddMenuStep(Pick_Item, design);
     steps.AddMenuStep(Equip_Item, design);
     steps.AddLesson({Pick_Item, Equip_Item, [&tabs] { return IsOpen(tabs, Tab::Equipment_Menu); }});
@@ -123,9 +134,11 @@ void AddTalentSteps(SceneParts& scene, StepBuilder& steps) {
     const TabMenu& tabs = *scene.menu->tabMenu;
     const TalentCardUI& card = *scene.talentsPage->GetInChildren<TalentsUI>(Inactive::Include)->talentCards[0];
     const Button& learn = *card.upgradeButton;
-    steps.AddMenuStep(Talent_Menu, TapStep(ButtonOf(tabs, Tab::Talent_Menu),
-        "Coins also buy training.\nOpen your " + Stress("Talents") + ".", kAboveTabBar));
-    StepDesign design = TapStep(learn.Owner(), "Talents last for good.\nLearn " + Stress("Attack") + ".", kMidScreen, &card.Owner());
+    steps.AddMenuStep(Talent_Menu,
+                      TapStep(ButtonOf(tabs, Tab::Talent_Menu),
+                              "Coins also buy training.\nOpen your " + Stress("Talents") + ".", kAboveTabBar));
+    StepDesign design =
+        TapStep(learn.Owner(), "Talents last for good.\nLearn " + Stress("Attack") + ".", kMidScreen, &card.Owner());
     design.canBeFinished = [&learn] { return learn.IsInteractable() && CanTap(learn.Owner()); };
     steps.AddMenuStep(Learn_Talent, design);
     steps.AddLesson({Learn_Talent, Learn_Talent, [&tabs] { return IsOpen(tabs, Tab::Talent_Menu); }});
