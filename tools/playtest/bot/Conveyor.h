@@ -1,0 +1,12 @@
+#pragma once
+
+namespace playtest {
+
+class Driver;
+
+// Throws the oldest card into the bin, and tells whether there was one to spare.
+bool BinACard(Driver& driver);
+// Takes the offered skill that does most for the bot's way of building.
+void PickSkill(Driver& driver);
+
+}  // namespace playtest

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "playtest/bot/Board.h"
+#include "playtest/bot/LinePlanner.h"
+
+// The bot's eyes, and the only part of it that looks into the game's objects. Each function reports something that the
+// game shows a player, and none changes anything. Wave tables, odds and units out of view stay unknown.
+namespace playtest::sight {
+
+enum class Screen { Menu, Building, Fighting, SkillPick, Victory, Defeat, Other };
+
+Screen CurrentScreen();
+// From 1, as the top bar has them.
+int Chapter();
+int WavesBegun();
+// Of the bar at the top, in percent. Anything short of full is below 100.
+int BaseHealth();
+
+int Gold();
+int RerollPrice();
+Board PipeBoard();
+std::vector<Offer> ShopOffers();
+
+struct Plot {
+    engine::Vec3 position{0};
+    // Its marker is on show.
+    bool isOffered = false;
+    // 0 while it is empty.
+    int level = 0;
+    std::string buildingId;
+};
+
+Plot BuildingPlot(const std::string& name);
+int Wood();
+// As on the building's card.
+int BuildingPrice(const std::string& buildingId, int level);
+// Those standing on the lit ground.
+std::vector<engine::Vec3> LivingTrees();
+bool IsSafe(engine::Vec3 point);
+
+engine::Vec3 RiderPosition();
+std::vector<engine::Vec3> ZombiesInView();
+// The screen points of the conveyor's cards, from its end.
+std::vector<engine::Vec2> BeltCards();
+
+}  // namespace playtest::sight

@@ -1,0 +1,46 @@
+#include <iostream>
+
+#include "playtest/Arguments.h"
+#include "playtest/Driver.h"
+#include "playtest/bot/Bot.h"
+#include "playtest/commands/Commands.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kMostAttempts = 6;
+
+void Report(const Attempt& attempt) {
+    std::cout << fmt::format("chapter={} result={} waves={} base_health={} picks={} seconds={:.0f}", attempt.chapter,
+                             attempt.won ? "win" : "loss", attempt.waves, attempt.baseHealth, attempt.picks,
+                             attempt.seconds)
+              << std::endl;
+}
+
+void PlayThrough(Bot& bot, int lastChapter, bool stopsAtALoss) {
+    for (int losses = 0;;) {
+        const Attempt attempt = bot.PlayChapter();
+        Report(attempt);
+        if (attempt.won ? attempt.chapter >= lastChapter : stopsAtALoss) return;
+        losses = attempt.won ? 0 : losses + 1;
+        if (losses == kMostAttempts) throw Failure(fmt::format("lost chapter {} {} times", attempt.chapter, losses));
+    }
+}
+
+}  // namespace
+
+void BotCommand(Arguments& arguments) {
+    const Driver::Options options = arguments.TakeDriverOptions();
+    const bool idle = arguments.TakeFlag("--idle");
+    const int chapters = arguments.TakeNumber("--chapters", 10);
+    arguments.Finish();
+    if (chapters < 1) throw Failure("--chapters takes 1 or more");
+
+    Driver driver(options);
+    Bot bot(driver, idle ? Bot::Effort::Idle : Bot::Effort::Sensible);
+    PlayThrough(bot, chapters, idle);
+    driver.Quit();
+    driver.RequireNoFaults();
+}
+
+}  // namespace playtest
