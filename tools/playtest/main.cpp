@@ -24,8 +24,8 @@ constexpr Command kCommands[] = {
     {"script", "FILE [--draw]", "runs one step a line (- for standard input); --draw draws and times each frame",
      playtest::ScriptCommand},
     {"bench", "--units N [--shot FILE]", "times an endless battle of that many live units", playtest::BenchCommand},
-    {"script", "FILE", "launches the game and runs one step a line (- for standard input)", playtest::ScriptCommand},
-    {"bot", "--chapters N [--idle]", "plays from a fresh save as a sensible player would, or as an idle one", playtest::BotCommand},
+    {"bot", "--chapters N [--idle]", "plays from a fresh save as a sensible player would, or as an idle one",
+     playtest::BotCommand},
     {"monkey", "--minutes M", "touches at random (--advanced: from a save far into the game; --shot FILE: at the end)",
      playtest::MonkeyCommand},
 };

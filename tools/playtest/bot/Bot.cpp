@@ -74,11 +74,10 @@ void Bot::EnterLevel() {
     if (IsShowing(Screen::Building)) return;
 
     FollowLessons(driver);
-    if (IsShowing(Screen::Menu) && !IsIdle()) shopper.DoRounds();
-    if (IsShowing(Screen::Menu) && !driver.CanTouch("Play")) {
-        driver.Tap("MainTab");
-        driver.Wait(kScreenSeconds);
-        FollowLessons(driver);
+    if (IsIdle()) {
+        shopper.ReturnToMainPage();
+    } else {
+        shopper.DoRounds();
     }
     if (IsShowing(Screen::Menu)) driver.Tap("Play");
     Await(driver, "the level", [] { return IsShowing(Screen::Building); });

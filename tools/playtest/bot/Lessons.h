@@ -4,7 +4,7 @@ namespace playtest {
 
 class Driver;
 
-// Does what the tutorial's hand shows until it has no more to show.
+// Does what the tutorial's hand shows for as long as a lesson insists on it.
 void FollowLessons(Driver& driver);
 
 }  // namespace playtest

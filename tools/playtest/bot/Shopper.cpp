@@ -10,26 +10,35 @@ namespace {
 
 constexpr float kGlanceSeconds = 0.8f;
 constexpr int kMostPurchasesOfAKind = 30;
+constexpr int kChaptersToLookBack = 2;
 constexpr int kDeckSize = 3;
 constexpr int kHeroesToUnlock = 2;
 
 }  // namespace
 
-// The troops decide a battle, so their cards come first. The wall and the rider share what is left.
+// One wall level and the troops' cards come first. The rider and the wall share what is left.
 void Shopper::DoRounds() {
-    CollectChests();
+    // The first lesson has left the main page already, and going back there means being led into the next level.
+    PressIfLive("HeroPopupClose");
+    if (driver.CanTouch("Play")) {
+        CollectChests();
+        PressIfLive("UpgradeWall");
+    }
     OpenTab("CardsTab");
     TakeNewHeroIntoDeck();
     UpgradeHeroes();
     UpgradeBuildingCard();
-    OpenTab("MainTab");
-    PressIfLive("UpgradeWall");
     OpenTab("EquipmentTab");
     DressRider();
     OpenTab("TalentsTab");
     LearnTalents();
-    OpenTab("MainTab");
+    ReturnToMainPage();
     PressWhileLive("UpgradeWall");
+}
+
+void Shopper::ReturnToMainPage() {
+    PressIfLive("HeroPopupClose");
+    OpenTab("MainTab");
 }
 
 // A win has moved the page on by one chapter, and a loss may have earned a chest where it is.
@@ -41,7 +50,9 @@ void Shopper::CollectChests() {
             Press("CloseReward");
         }
     };
-    if (PressIfLive("PreviousChapter")) {
+    int pagesBack = 0;
+    while (pagesBack < kChaptersToLookBack && PressIfLive("PreviousChapter")) ++pagesBack;
+    for (; pagesBack > 0; --pagesBack) {
         openShiningChests();
         Press("NextChapter");
     }

@@ -11,8 +11,9 @@ class Shopper {
 public:
     explicit Shopper(Driver& gameDriver) : driver(gameDriver) {}
 
-    // Starts and ends on the main page, which shows the chapter to play next.
+    // Ends on the main page, which shows the chapter to play next, unless a lesson has started that chapter.
     void DoRounds();
+    void ReturnToMainPage();
 
 private:
     void CollectChests();
