@@ -43,9 +43,10 @@ void MenuLevel::Wake() {
 void MenuLevel::SetMenu() {
     textCoin->SetText(ToText(DataManager::GetCoins()));
     levelIndex = lastCompletedLevel = DataManager::Instance()->GetLevel();
+    ShowChapter();
     // The main page must be open before its chests can be shown.
     tabMenu->InitTab();
-    ShowChapter();
+    LoadProgressReward(levelIndex);
     ChangePreLevelBtnState();
     OnCheckShowTutorialMenu();
 }
@@ -53,7 +54,6 @@ void MenuLevel::SetMenu() {
 void MenuLevel::ShowChapter() {
     textLevel->SetText("Chapter " + ToText(levelIndex + 1));
     SetLevelBackGround();
-    LoadProgressReward(levelIndex);
 }
 
 void MenuLevel::OnNextLevel() {
@@ -61,6 +61,7 @@ void MenuLevel::OnNextLevel() {
         ++levelIndex;
         LOG_INFO("OnNextLevel: {}", levelIndex);
         ShowChapter();
+        LoadProgressReward(levelIndex);
     }
     ChangePreLevelBtnState();
 }
@@ -70,6 +71,7 @@ void MenuLevel::OnPreviousLevel() {
         --levelIndex;
         LOG_INFO("OnPreviousLevel: {}", levelIndex);
         ShowChapter();
+        LoadProgressReward(levelIndex);
     }
     ChangePreLevelBtnState();
 }
@@ -124,8 +126,7 @@ void MenuLevel::ChangePreLevelBtnState() {
 }
 
 void MenuLevel::SetLevelBackGround() {
-    if (const auto scenery = Ostrel::EnvironmentController::Instance())
-        scenery->OnChangeEnvironment(levelIndex % kEnvironmentCount);
+    Ostrel::EnvironmentController::Instance()->OnChangeEnvironment(levelIndex % kEnvironmentCount);
 }
 
 void MenuLevel::LoadProgressReward(int chapter) {

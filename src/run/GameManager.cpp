@@ -79,7 +79,7 @@ void GameManager::Wake() {
 
 void GameManager::Start() {
     currentLevelIndex = DataManager::Instance()->GetLevel();
-    OnWaveComplete.Add(this, [] { LOG_INFO("OnWaveComplete"); });
+    OnWaveComplete.Add(this, [] { LOG_ERROR("OnWaveComplete"); });
     baseDamageableEntity->onDeath.Add(this, &GameManager::HandleLevelFailed);
     ListenToScreens();
 
@@ -95,14 +95,14 @@ void GameManager::ListenToScreens() {
     UIManager::onMenuPauseSet.Add(this, &GameManager::InitUIPause);
     UIManager::onPauseGameSet.Add(this, &GameManager::PauseGame);
     UIManager::onResumeGame.Add(this, &GameManager::ResumeGame);
-    UIManager::onMenuSet.Add(this, &GameManager::ResetGame);
+    UIManager::onMenuSet.Add(this, &GameManager::OnMenuSet);
     UIManager::onLoadGame.Add(this, &GameManager::ReplayLevel);
 }
 
 void GameManager::InitialiseControllers() {
-    if (upgradesController) upgradesController->Initialise();
-    if (particlesController) particlesController->Initialise();
-    if (floatingTextController) floatingTextController->Inititalise();
+    upgradesController->Initialise();
+    particlesController->Initialise();
+    floatingTextController->Inititalise();
     if (enemyPoolManager) enemyPoolManager->Initialise();
     if (armyPoolManager) armyPoolManager->Initialise();
 }
@@ -139,8 +139,7 @@ void GameManager::StartLevel(int levelIndex) {
     Tutorial::Start(TutorialStepID::Tutorial_Begin);
 
     const int tableIndex = TableIndexOf(levelIndex);
-    if (const auto scenery = Ostrel::EnvironmentController::Instance())
-        scenery->ToggleEnvironmentByLevelIndex(tableIndex);
+    Ostrel::EnvironmentController::Instance()->ToggleEnvironmentByLevelIndex(tableIndex);
     ClearAllEnemies();
     currentLevelIndex = levelIndex;
     uIGameplayCtr->TextChapter()->SetText(GetCurrentAreaText());
@@ -156,10 +155,9 @@ void GameManager::StartLevel(int levelIndex) {
     if (Tutorial::IsCurrent(TutorialStepID::Tutorial_Begin)) {
         for (const Ref<Object>& tree : _trees) tree->SetActive(false);
     }
-    if (const Ref<PipeLineManager> board = PipeLineManager::Instance()) {
-        board->SetLevel(currentLevelIndex + 1);
-        board->SetupMultiGate(level.multiplicationGateDatas);
-    }
+    PipeLineManager& board = *PipeLineManager::Instance();
+    board.SetLevel(currentLevelIndex + 1);
+    board.SetupMultiGate(level.multiplicationGateDatas);
     Analytics::LevelStarted(levelIndex);
 }
 
@@ -290,7 +288,7 @@ void GameManager::ResetGame() {
     waveSpawner->StopSpawning();
     goldCollect = 0;
     ClearAllEnemies();
-    if (const Ref<PipeLineManager> board = PipeLineManager::Instance()) board->ClearAll();
+    PipeLineManager::Instance()->ClearAll();
     SetUpCamera(GamePhase::EndPhase);
 }
 

@@ -57,6 +57,17 @@ TEST_F(BulletTest, AOneShotArrowWoundsOnlyTheFirstLiveEnemyAndIsDestroyed) {
     EXPECT_FALSE(arrow);
 }
 
+TEST_F(BulletTest, AShotStraightDownHitsOnceAtAnySpeed) {
+    for (const float speed : {2.0f, 14.0f, 35.0f, 100.0f}) {
+        auto& target = Dummy({speed, 0, 0});
+        auto& arrow = Load<PlayerBulletBehavior>(content::ArrowPrefab(), {speed, 2, 0});
+        arrow.Initialise(10, speed, kPlain, target, kForEver, false, 1);
+        Wait(1.2f);
+        EXPECT_EQ(target.CurrentHealth(), 90) << speed;
+        EXPECT_FALSE(arrow.Owner().IsActive());
+    }
+}
+
 TEST_F(BulletTest, EndsWithItsLifetimeOrItsTarget) {
     auto& target = Phantom({0, 0, 30});
     const Ref arrow = Load<PlayerBulletBehavior>(content::ArrowPrefab());

@@ -145,6 +145,8 @@ TEST_F(GameManagerTest, AnAbandonedFightIsNeverAClearedWave) {
     EXPECT_EQ(Level().GetActiveEnemyCount(), 0);
     EXPECT_EQ(Data().GetProgressValue(0), -1);
     EXPECT_EQ(Music(), "bgm_menu_A");
+    // Wherever he stood, he would stick out of the menu's own scene.
+    EXPECT_FALSE(Level().playerController->Owner().IsActive());
 }
 
 TEST_F(GameManagerTest, APauseFreezesZombiesButNotTheSpawner) {

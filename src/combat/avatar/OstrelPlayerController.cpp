@@ -47,6 +47,11 @@ void OstrelPlayerController::EnterLevel() {
     Owner().Get<PlayerMovementController>()->IsReadyToPlay(true);
 }
 
+void OstrelPlayerController::LeaveLevel() {
+    playerAttackController->ToggleAimRing(false);
+    Owner().SetActive(false);
+}
+
 void OstrelPlayerController::CheckSafeZoneDamage() {
     if (GameManager::IsPaused() || !playerHeroEntity || playerHeroEntity->IsDead()) return;
     if (!playerHeroEntity->Owner().IsActive()) return;

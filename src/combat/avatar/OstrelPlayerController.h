@@ -36,6 +36,8 @@ public:
     void InitPlayer();
     // What each level begins with: the saved hero, alive at the spawn point and free to move.
     void EnterLevel();
+    // Takes the avatar and its aim ring off the field, which the menu fills with a scene of its own.
+    void LeaveLevel();
     void CheckSafeZoneDamage();
 
     void ShowGhost();

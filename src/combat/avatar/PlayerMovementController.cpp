@@ -13,6 +13,11 @@ namespace {
 
 constexpr float kSmallestSqrDeflection = 1e-10f;
 
+// A straight blend the short way round. Unlike Slerp it starts a wide turn gently.
+Quat Blend(Quat from, Quat to, float share) {
+    return glm::normalize(Lerp(from, glm::dot(from, to) < 0 ? -to : to, share));
+}
+
 }  // namespace
 
 void PlayerMovementController::Start() {
@@ -70,7 +75,7 @@ void PlayerMovementController::Move() {
 
 void PlayerMovementController::TurnTowards(Vec3 direction, float rate) {
     if (Normalized(direction) == kZero) return;
-    rigidBody->MoveRotation(Slerp(rigidBody->Rotation(), LookRotation(direction), Time::Delta() * rate));
+    rigidBody->MoveRotation(Blend(rigidBody->Rotation(), LookRotation(direction), Time::Delta() * rate));
 }
 
 void PlayerMovementController::MovementReset() {

@@ -5,6 +5,7 @@
 #include "combat/enemies/BaseEnemyBehavior.h"
 #include "data/tables/GameConfig.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "framework/PhysicsHelper.h"
 #include "framework/Utils.h"
@@ -46,6 +47,7 @@ void PlayerBulletBehavior::Initialise(float newDamage, float newSpeed, ElementTy
     autoDisableOnHit = disableOnHit;
     arcHeight = newArcHeight;
     currentTarget = target;
+    hasTouchedTarget = false;
     elementType = element;
     startPosition = Owner().Position();
     startTime = Time::PreciseNow();
@@ -68,7 +70,14 @@ void PlayerBulletBehavior::FixedStep() {
         const Vec3 direction = Normalized(PointOfFlight(progress + Flight::kLookAhead) - position);
         Owner().SetRotation(Slerp(Owner().Rotation(), LookRotation(direction), kTurnRate * Time::Delta()));
     }
-    if (progress >= 1) OnObstacleHitted();
+    if (progress >= 1) Arrive();
+}
+
+void PlayerBulletBehavior::Arrive() {
+    // The end of a steep arc can fall through a whole zombie in one step, and would never be seen to touch it.
+    const Ref<Collider> body = currentTarget->Owner().Get<Collider>();
+    if (!hasTouchedTarget && body && body->IsActiveAndEnabled()) OnTriggerEnter(*body);
+    if (Owner().IsActive()) OnObstacleHitted();
 }
 
 Vec3 PlayerBulletBehavior::PointOfFlight(float progress) const {
@@ -85,6 +94,7 @@ bool PlayerBulletBehavior::DestroyIfTargetIsGone() {
 void PlayerBulletBehavior::OnTriggerEnter(Collider& other) {
     const Ref<BaseEnemyBehavior> enemy = LiveEnemyOf(other);
     if (!enemy) return;
+    if (enemy == currentTarget) hasTouchedTarget = true;
     disableTweenCase.Kill();
     if (autoDisableOnHit) Deactivate();
     const auto [dealt, hitType] = ElementalHit(damage, elementType, *enemy);

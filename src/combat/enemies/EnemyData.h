@@ -19,6 +19,7 @@ struct EnemyStats {
     // How far an exploding zombie's blast reaches.
     float attackRange = 0;
     float attackCooldown = 0;
+    int Health = 0;
 
     float Hp() const { return hp; }
     float MoveSpeed() const { return moveSpeed; }

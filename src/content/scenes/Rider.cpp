@@ -74,8 +74,6 @@ OstrelPlayerController& AddLife(Object& rider, const MountedRider& model) {
     auto& health = rider.Add<PlayerHeroEntity>();
     health.healthBarUI =
         AddHealthBar(rider, {.height = model.height + 0.6f, .width = 1.1f, .alwaysShown = true, .hasNumber = true});
-    // The menu shows him only as scenery. The next level brings the bar back.
-    UISystems::UIManager::onMenuSet.Add(&health, [&health] { health.healthBarUI->Owner().SetActive(false); });
 
     auto& life = rider.Add<OstrelPlayerController>();
     life.playerHeroEntity = health;
@@ -106,6 +104,7 @@ void BuildRider(SceneParts& scene) {
     scene.cameraLeash->target = rider;
     scene.game->playerController = life;
     scene.game->OnLevelStart.Add(&life, &OstrelPlayerController::EnterLevel);
+    UISystems::UIManager::onMenuSet.Add(&life, &OstrelPlayerController::LeaveLevel);
 }
 
 }  // namespace content

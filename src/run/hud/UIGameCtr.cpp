@@ -61,8 +61,7 @@ int ExperienceFor(TypeRarityHero rarity) {
 
 // The slot that the rider stands on, or null.
 Ref<SlotBuildingBehaviour> ActiveSlot() {
-    const Ref<BuildingManager> buildings = BuildingManager::Instance();
-    return buildings ? buildings->CurrentActiceSlotInteractive : nullptr;
+    return BuildingManager::Instance()->CurrentActiceSlotInteractive;
 }
 
 // The tutorial's steps are about new buildings, so they keep the upgrade mark out of sight.
@@ -86,11 +85,11 @@ void UIGameCtr::OnDisable() {
 void UIGameCtr::Start() {
     UIManager::onMenuSet.Add(this, &UIGameCtr::Reset);
     UIManager::onGameoverSet.Add(this, &UIGameCtr::Reset);
-    UIManager::onLevelCompleteSet.Add(this, [this] { Reset(); });
+    UIManager::onLevelCompleteSet.Add(this, &UIGameCtr::ResetComplete);
 }
 
 void UIGameCtr::Reset() {
-    if (const Ref<MenuGame> skillPick = UIManager::instance()->MenuGameCtr) skillPick->SelectedSkills().clear();
+    UIManager::instance()->MenuGameCtr->SelectedSkills().clear();
     StopTimer();
 }
 
@@ -105,9 +104,7 @@ void UIGameCtr::UpdateResourcePerSecUI(float perSecond) {
 }
 
 void UIGameCtr::UpdateSkillUIGame() {
-    if (const Ref<MenuGame> skillPick = UIManager::instance()->MenuGameCtr) {
-        listViewSkills->UpdateList(skillPick->SelectedSkills());
-    }
+    listViewSkills->UpdateList(UIManager::instance()->MenuGameCtr->SelectedSkills());
 }
 
 void UIGameCtr::SetSliderText(const std::string& text) {
@@ -127,8 +124,7 @@ void UIGameCtr::AddExperience(TypeRarityHero rarity) {
 void UIGameCtr::ShowFightButton(int silver) {
     _fightTextButton->SetText("+ " + ToText(silver));
     // A castle that is finished after the fight has begun must not bring the button back.
-    const Ref<GameManager> game = GameManager::Instance();
-    if (!game || game->CurrentPhase() != GamePhase::CombatPhase) _fightButton->Owner().SetActive(true);
+    if (GameManager::Instance()->CurrentPhase() == GamePhase::BuildPhase) _fightButton->Owner().SetActive(true);
 }
 
 void UIGameCtr::HideFightButton() {

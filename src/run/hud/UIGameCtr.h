@@ -10,7 +10,6 @@ class Button;
 class CanvasGroup;
 class FloatingJoystick;
 class Label;
-
 }  // namespace engine
 
 namespace TemplateSystems {
@@ -53,6 +52,7 @@ public:
 
     engine::Ref<ListViewManager> ListViewSkills() const { return listViewSkills; }
     engine::Ref<engine::Label> TextWave() const { return _textWave; }
+    void SetTextWave(engine::Ref<engine::Label> label) { _textWave = label; }
     engine::Ref<engine::Label> TextChapter() const { return _textChapter; }
     engine::Ref<engine::Label> TextCurrencyReroll() const { return _textCurrencyReroll; }
     engine::Ref<::SpawnDirectionUI> SpawnDirectionUI() const { return spawnDirectionUI; }
@@ -95,6 +95,7 @@ public:
 
     // Forgets the run's skills and stops the countdown.
     void Reset();
+    void ResetComplete(int /*stars*/) { Reset(); }
 
 private:
     void OnEnable() override;

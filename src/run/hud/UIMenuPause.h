@@ -17,6 +17,8 @@ public:
     // The heroes are not shown.
     void ShowUI(const engine::List<std::string>& heroIds, const engine::List<ItemIconUI>& skills);
     void ShowGuideElemental();
+    // The guide has no condition to check.
+    void CheckShowButtonGuide() {}
     // Gives the level up for the main menu.
     void OnHomeClick();
 };

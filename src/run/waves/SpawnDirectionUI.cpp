@@ -144,7 +144,7 @@ Vec2 SpawnDirectionUI::EdgePoint(const Rect& area, Vec2 origin, Vec2 direction) 
 Object& SpawnDirectionUI::CreateDirectionArrow(const DirectionUIConfig& config) {
     Object& arrow = Instantiate(arrowPrefab, {.parent = spawnInfoParent});
     if (const Ref<Image> image = arrow.Get<Image>()) image->color = kArrowColor;
-    LOG_INFO("CreateDirectionArrow ");
+    LOG_ERROR("CreateDirectionArrow ");
     activeArrows[config.direction] = arrow;
     return arrow;
 }
