@@ -3,8 +3,8 @@
 #include "framework/effects/ParticlesController.h"
 #include "framework/sound/Audio_Manager.h"
 
-void PlayParticleAt(std::string_view particleName, engine::Vec3 position) {
-    if (const auto effect = Corvex::ParticlesController::PlayParticle(particleName)) effect->SetPosition(position);
+void PlayParticleAt(int particleHash, engine::Vec3 position) {
+    if (const auto effect = Corvex::ParticlesController::PlayParticle(particleHash)) effect->SetPosition(position);
 }
 
 void PlaySound(std::string_view soundName) {

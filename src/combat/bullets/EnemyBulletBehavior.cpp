@@ -10,6 +10,13 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr int PARTICLE_WALL_HIT_HASH = NameHash("Shotgun Wall Hit");
+constexpr int PARTICLE_WAll_HIT_HASH = NameHash("Minigun Wall Hit");
+
+}  // namespace
+
 void EnemyBulletBehavior::Initialise(float newDamage, float newSpeed, float destroyDistance, Ref<Object> target) {
     damage = newDamage;
     speed = newSpeed;
@@ -51,7 +58,7 @@ void EnemyBulletBehavior::OnTriggerEnter(Collider& other) {
         if (const auto stats = Corvex::PlayerController::StatsManager()) stats->TakeDamage(damage);
     }
     SelfDestroy();
-    PlayParticleAt("Shotgun Wall Hit", other.Owner().Position());
+    PlayParticleAt(PARTICLE_WALL_HIT_HASH, other.Owner().Position());
 }
 
 void BossSniperBulletBehavior::InitialiseBullet(float newDamage, float newSpeed, float destroyDistance,
@@ -69,7 +76,7 @@ void BossSniperBulletBehavior::FixedStep() {
         Owner().SetPosition(MoveTowards(Owner().Position(), point, step));
         if (arrives) {
             ++nextHitPointId;
-            PlayParticleAt("Minigun Wall Hit", point);
+            PlayParticleAt(PARTICLE_WAll_HIT_HASH, point);
         }
     }
     if (hitPoints.HasIndex(nextHitPointId)) {

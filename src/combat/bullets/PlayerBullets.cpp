@@ -2,17 +2,26 @@
 
 #include "combat/Effects.h"
 #include "combat/enemies/BaseEnemyBehavior.h"
+#include "combat/heroes/CharacterBehaviour.h"
 #include "engine/core/Time.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "framework/Utils.h"
-#include "combat/heroes/CharacterBehaviour.h"
 #include "run/timed/ActiveRoom.h"
 
 using namespace engine;
 
 namespace Corvex::Combat {
 namespace {
+
+constexpr int PARTICLE_HIT_HASH = NameHash("Shotgun Hit");
+constexpr int PARTICLE_WALL_HIT_HASH = NameHash("Shotgun Wall Hit");
+constexpr int SPLASH_PARTICLE_HASH = NameHash("Lava Hit");
+constexpr int SPLASH_PARTICLE_HASH_2 = NameHash("Ice Hit");
+constexpr int WALL_SPLASH_PARTICLE_HASH = NameHash("Lava Wall Hit");
+constexpr int kArrowHitParticle = NameHash("Minigun Hit");
+constexpr int kTeslaHitParticle = NameHash("Tesla Hit");
+constexpr int kTeslaWallHitParticle = NameHash("Tesla Wall Hit");
 
 constexpr float kHighArc = 1;
 
@@ -43,12 +52,12 @@ void GeneralBulletBehavior::Initialise(float newDamage, float newSpeed, ElementT
 }
 
 void GeneralBulletBehavior::OnEnemyHitted(BaseEnemyBehavior&) {
-    PlayParticleAt("Shotgun Hit", Owner().Position());
+    PlayParticleAt(PARTICLE_HIT_HASH, Owner().Position());
 }
 
 void GeneralBulletBehavior::OnObstacleHitted() {
     PlayerBulletBehavior::OnObstacleHitted();
-    PlayParticleAt("Shotgun Wall Hit", Owner().Position());
+    PlayParticleAt(PARTICLE_WALL_HIT_HASH, Owner().Position());
 }
 
 void MinigunBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element,
@@ -60,7 +69,7 @@ void MinigunBulletBehavior::Initialise(float newDamage, float newSpeed, ElementT
 }
 
 void MinigunBulletBehavior::OnEnemyHitted(BaseEnemyBehavior&) {
-    PlayParticleAt("Minigun Hit", Owner().Position());
+    PlayParticleAt(kArrowHitParticle, Owner().Position());
     ClearTrail(trailRenderer);
 }
 
@@ -84,13 +93,13 @@ void LavaBulletBehavior::Update() {
 void LavaBulletBehavior::OnEnemyHitted(BaseEnemyBehavior&) {
     Explode(explosionRadius, damageExplosion, prevPosition);
     Deactivate();
-    PlayParticleAt(isIce ? "Ice Hit" : "Lava Hit", Owner().Position());
+    PlayParticleAt(isIce ? SPLASH_PARTICLE_HASH_2 : SPLASH_PARTICLE_HASH, Owner().Position());
     if (!isIce) PlaySound("sfx_eff_fireball_explode");
 }
 
 void LavaBulletBehavior::OnObstacleHitted() {
     PlayerBulletBehavior::OnObstacleHitted();
-    PlayParticleAt("Lava Wall Hit", Owner().Position());
+    PlayParticleAt(WALL_SPLASH_PARTICLE_HASH, Owner().Position());
 }
 
 void LightningBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element,
@@ -162,13 +171,13 @@ bool ShurikenBulletBehavior::FlyTowards(Vec3 point) {
 }
 
 void ShurikenBulletBehavior::OnEnemyHitted(BaseEnemyBehavior& enemy) {
-    PlayParticleAt("Tesla Hit", Owner().Position());
+    PlayParticleAt(kTeslaHitParticle, Owner().Position());
     if (!std::exchange(playedSoundHit, true)) PlayerBulletBehavior::OnEnemyHitted(enemy);
 }
 
 void ShurikenBulletBehavior::OnObstacleHitted() {
     PlayerBulletBehavior::OnObstacleHitted();
-    PlayParticleAt("Tesla Wall Hit", Owner().Position());
+    PlayParticleAt(kTeslaWallHitParticle, Owner().Position());
 }
 
 void TeslaBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element,
@@ -206,7 +215,7 @@ void TeslaBulletBehavior::FixedStep() {
 }
 
 void TeslaBulletBehavior::OnEnemyHitted(BaseEnemyBehavior& enemy) {
-    PlayParticleAt("Tesla Hit", Owner().Position());
+    PlayParticleAt(kTeslaHitParticle, Owner().Position());
     ClearTrail(trailRenderer);
     targets.RemoveAll([&](const auto& other) { return !other || other == &enemy || other->IsDead(); });
     if (++hitsPerformed == 1) damage *= kChainDamageShare;
@@ -215,7 +224,7 @@ void TeslaBulletBehavior::OnEnemyHitted(BaseEnemyBehavior& enemy) {
 
 void TeslaBulletBehavior::OnObstacleHitted() {
     PlayerBulletBehavior::OnObstacleHitted();
-    PlayParticleAt("Tesla Wall Hit", Owner().Position());
+    PlayParticleAt(kTeslaWallHitParticle, Owner().Position());
 }
 
 }  // namespace Corvex::Combat

@@ -9,6 +9,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kBlastParticle = NameHash("ExplosionFireball");
 constexpr int kBulletPoolSize = 10;
 // The blow lands this long after a bullet flying along z would have arrived.
 constexpr float kFollowUpDelay = 0.2f;
@@ -26,7 +27,7 @@ void BoomingEnemyBehavior::Start() {
 void BoomingEnemyBehavior::PerformAttackAction() {
     if (isDead || !Target() || !Brain()) return;
     if (Distance(Owner().Position(), Target()->Position()) > Stats().attackRange) return;
-    PlayParticleAt("ExplosionFireball", Owner().Position());
+    PlayParticleAt(kBlastParticle, Owner().Position());
     PlaySound("sfx_zombie_explode");
     Brain()->PerformAttack();
     OnDeath();
