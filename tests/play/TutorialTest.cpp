@@ -200,6 +200,12 @@ TEST_F(TutorialTest, ARideLetsTheJoystickThroughAndNothingElse) {
     EXPECT_TRUE(game->CanTouch("Pause"));
 }
 
+TEST_F(TutorialTest, ASaveThatHasLostOneStepDoesNotFreezeTheBoard) {
+    SkipAllBut(Tutorial_Begin, Tutorial_Begin);
+    PlayUntil([] { return Tutorial::IsDone(Tutorial_Begin); });
+    ExpectNothingLocked();
+}
+
 TEST_F(TutorialTest, ClosingAStepFreesTheScreenWithoutSavingIt) {
     game->Launch();
     // While the cut-out is still closing in, and so the lock is on.

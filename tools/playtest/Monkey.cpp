@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/EventSystem.h"
+#include "playtest/Hand.h"
 #include "run/GameManager.h"
 
 namespace playtest {
@@ -109,6 +110,11 @@ void Monkey::RideToSomething() {
 }
 
 void Monkey::LookForWayOn() {
+    // The one move that a tutorial step lets through is seldom hit by chance.
+    if (IsTutorialBusy() && FollowHand(driver)) {
+        ++touches;
+        return;
+    }
     const std::vector<Target> targets = Targets();
     if (!targets.empty()) {
         const Target& target = Choose(targets);
