@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 
+#include "engine/core/Static.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
@@ -24,6 +25,13 @@ constexpr Color kOutlineColor{0.13f, 0.11f, 0.22f, 1};
 constexpr float kMargin = 1.1f;
 // Over the viewer's left shoulder.
 constexpr Vec3 kSunInView{-0.45f, 0.60f, -0.66f};
+
+// Kept from one portrait to the next, since making them takes longer than drawing does.
+struct Studio {
+    RenderTarget smooth{RenderTarget::Edges::Smooth};
+    RenderTarget readable{RenderTarget::Edges::Hard};
+};
+Static<Studio> studio;
 
 void SubmitModel(const Object& object, DrawList& list) {
     for (const auto& renderer : object.GetAll<MeshRenderer>()) {
@@ -54,29 +62,36 @@ View FrameModel(const DrawList& list, Quat rotation, const PortraitSettings& set
     return {projection * glm::mat4_cast(toView), rotation * Vec3(centre, low.z - 1), rotation};
 }
 
-// How much of a pixel lies within `width` of the figure.
-float OutlineCoverage(const Bitmap& figure, int x, int y, float width) {
-    const int reach = static_cast<int>(std::ceil(width));
-    float coverage = 0;
-    for (int v = std::max(y - reach, 0); v <= std::min(y + reach, figure.Height() - 1); ++v) {
-        for (int u = std::max(x - reach, 0); u <= std::min(x + reach, figure.Width() - 1); ++u) {
-            const std::uint8_t alpha = figure.At(u, v).a;
-            if (alpha > 0) coverage = std::max(coverage, alpha / 255.0f + width - glm::length(Vec2(u - x, v - y)));
-            if (coverage >= 1) return 1;
-        }
-    }
-    return coverage;
+// Whether the figure shows in a pixel that is not shut in by solid ones on all four sides.
+bool IsOnRim(const Bitmap& figure, int x, int y) {
+    const auto isSolid = [&](int u, int v) {
+        return figure.At(Clamp(u, 0, figure.Width() - 1), Clamp(v, 0, figure.Height() - 1)).a == 255;
+    };
+    return figure.At(x, y).a > 0 && !(isSolid(x - 1, y) && isSolid(x + 1, y) && isSolid(x, y - 1) && isSolid(x, y + 1));
 }
 
+// Makes the picture opaque within `width` of a pixel that the figure covers by `alpha`.
+void Spread(Bitmap& bitmap, int x, int y, float alpha, float width) {
+    const int reach = static_cast<int>(std::ceil(width));
+    for (int v = std::max(y - reach, 0); v <= std::min(y + reach, bitmap.Height() - 1); ++v) {
+        for (int u = std::max(x - reach, 0); u <= std::min(x + reach, bitmap.Width() - 1); ++u) {
+            std::uint8_t& opacity = bitmap.At(u, v).a;
+            if (opacity == 255) continue;
+            const float coverage = Clamp01(alpha + width - glm::length(Vec2(u - x, v - y)));
+            opacity = std::max(opacity, static_cast<std::uint8_t>(coverage * 255 + 0.5f));
+        }
+    }
+}
+
+// The line grows outwards from the rim, which is a small share of the pixels.
 Bitmap Outlined(const Bitmap& figure, float width) {
-    Bitmap bitmap = figure;
+    Bitmap bitmap(figure.Width(), figure.Height(), Pixel::From(kOutlineColor.WithAlpha(0)));
     for (int y = 0; y < bitmap.Height(); ++y) {
         for (int x = 0; x < bitmap.Width(); ++x) {
-            if (figure.At(x, y).a == 255) continue;
+            if (figure.At(x, y).a == 0) continue;
             const Color own = figure.At(x, y).ToColor();
-            Color color = Lerp(kOutlineColor, own, own.a);
-            color.a = OutlineCoverage(figure, x, y, width);
-            bitmap.At(x, y) = Pixel::From(color);
+            bitmap.At(x, y) = Pixel::From(Lerp(kOutlineColor, own, own.a).WithAlpha(1));
+            if (IsOnRim(figure, x, y)) Spread(bitmap, x, y, own.a, width);
         }
     }
     return bitmap;
@@ -88,8 +103,7 @@ Bitmap Photograph(DrawList list, const PortraitSettings& settings) {
     list.view = FrameModel(list, rotation, settings);
 
     const gl::StateKeeper keeper;
-    RenderTarget smooth(RenderTarget::Edges::Smooth);
-    RenderTarget readable(RenderTarget::Edges::Hard);
+    auto& [smooth, readable] = *studio;
     smooth.Bind(settings.pixels, settings.pixels);
     RenderTarget::Clear({0, 0, 0, 0});
     WorldPainter::Paint(list, {.towardsSun = rotation * kSunInView, .ambient = Vec3(0.74f)});
@@ -103,7 +117,7 @@ Shared<Sprite> MakePortrait(const Object& model, const PortraitSettings& setting
     DrawList list;
     SubmitModel(model, list);
     const auto paint = [list, settings] { return Photograph(list, settings); };
-    return Sprite::FromTexture(MakeShared<Texture>(settings.pixels, settings.pixels, paint));
+    return Sprite::FromTexture(Texture::Deferred(settings.pixels, settings.pixels, paint));
 }
 
 Shared<Sprite> MakePortrait(const std::function<void(Object&)>& build, const PortraitSettings& settings) {

@@ -23,7 +23,7 @@ struct PortraitSettings {
 };
 
 // A picture of the mesh renderers on and below an object, which may be inactive, in daylight on a clear background.
-// The pose is noted at once, so the object may then go. The picture is drawn when it is first shown.
+// The pose is noted at once, so the object may then go. The picture is drawn later, with the frames.
 Shared<Sprite> MakePortrait(const Object& model, const PortraitSettings& settings = {});
 // The same of a model that `build` puts on a temporary, inactive object:
 //

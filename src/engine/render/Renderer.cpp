@@ -33,7 +33,8 @@ struct State {
     SmoothingBudget smoothing;
     RenderTarget smoothWorld{RenderTarget::Edges::Smooth};
     RenderTarget frame{RenderTarget::Edges::Hard};
-    RenderTarget textureStage{RenderTarget::Edges::Smooth};
+    RenderTarget smoothStage{RenderTarget::Edges::Smooth};
+    RenderTarget hardStage{RenderTarget::Edges::Hard};
 };
 Static<State> state;
 
@@ -50,13 +51,16 @@ void PaintWorld(const Camera& camera) {
 void PaintTargetTextures() {
     Camera::ForEachEnabled([](const Camera& camera) {
         if (!camera.targetTexture) return;
-        state->textureStage.Bind(camera.targetTexture->Width(), camera.targetTexture->Height());
+        // These pictures are shown smaller than they are drawn, which smooths them enough where pixels are dear.
+        RenderTarget& stage = gl::IsSoftware() ? state->hardStage : state->smoothStage;
+        stage.Bind(camera.targetTexture->Width(), camera.targetTexture->Height());
         PaintWorld(camera);
-        state->textureStage.CopyTo(*camera.targetTexture);
+        stage.CopyTo(*camera.targetTexture);
     });
 }
 
 void BeginFrame() {
+    Texture::PrepareNext();
     state->stats = {};
     gl::CollectGarbage();
     PaintTargetTextures();

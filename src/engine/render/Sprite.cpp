@@ -88,7 +88,7 @@ Shared<Sprite> Sprite::FromSvg(std::string name, std::string svg) {
         if (!bitmap) LOG_ERROR("Cannot draw the sprite {}", name);
         return std::move(bitmap).value_or(Bitmap(1, 1));
     };
-    return MakeShared<Sprite>(Sprite{name, MakeShared<Texture>(pixels.x, pixels.y, rasterise), size, BorderOf(svg)});
+    return MakeShared<Sprite>(Sprite{name, Texture::Deferred(pixels.x, pixels.y, rasterise), size, BorderOf(svg)});
 }
 
 void Sprites::Register(std::string_view address, Factory make) {

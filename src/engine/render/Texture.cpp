@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <deque>
+
 #include "engine/core/Static.h"
 
 namespace engine {
@@ -11,6 +13,7 @@ struct Builtin {
     Shared<Texture> white = Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}), {.mipmaps = false});
 };
 Static<Builtin> builtin;
+Static<std::deque<std::weak_ptr<Texture>>> deferred;
 
 std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
     for (Pixel& pixel : pixels) {
@@ -25,6 +28,23 @@ std::vector<Pixel> Premultiplied(std::vector<Pixel> pixels) {
 Texture::Texture(int pixelWidth, int pixelHeight, Source pixelSource, TextureSampling textureSampling)
     : width(pixelWidth), height(pixelHeight), source(std::move(pixelSource)), sampling(textureSampling) {}
 
+Shared<Texture> Texture::Deferred(int width, int height, Source source, TextureSampling sampling) {
+    auto texture = std::make_shared<Texture>(width, height, std::move(source), sampling);
+    std::erase_if(*deferred, [](const std::weak_ptr<Texture>& waiting) { return waiting.expired(); });
+    deferred->push_back(texture);
+    return texture;
+}
+
+void Texture::PrepareNext() {
+    while (!deferred->empty()) {
+        const std::shared_ptr<Texture> texture = deferred->front().lock();
+        deferred->pop_front();
+        if (!texture || !texture->source) continue;
+        texture->Pixels();
+        return;
+    }
+}
+
 Shared<Texture> Texture::FromBitmap(Bitmap bitmap, TextureSampling sampling) {
     auto texture = MakeShared<Texture>(bitmap.Width(), bitmap.Height(), nullptr, sampling);
     texture->bitmap = std::move(bitmap);
@@ -32,7 +52,7 @@ Shared<Texture> Texture::FromBitmap(Bitmap bitmap, TextureSampling sampling) {
 }
 
 Shared<Texture> Texture::Painted(int width, int height, std::function<Color(Vec2)> paint, TextureSampling sampling) {
-    return MakeShared<Texture>(
+    return Deferred(
         width, height, [=] { return Bitmap::Painted(width, height, paint); }, sampling);
 }
 

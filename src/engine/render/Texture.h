@@ -15,14 +15,16 @@ struct TextureSampling {
     bool mipmaps = true;
 };
 
-// A picture that shaders can sample. Its pixels are worked out, and handed to the graphics card, only when it is first
-// drawn. Shaders see it with premultiplied alpha, and v = 0 at the bottom.
+// A picture that shaders can sample. Its pixels are worked out only once frames are being drawn, and handed to the
+// graphics card when it is first shown. Shaders see it with premultiplied alpha, and v = 0 at the bottom.
 class Texture {
 public:
     using Source = std::function<Bitmap()>;
 
     Texture(int pixelWidth, int pixelHeight, Source pixelSource, TextureSampling textureSampling = {});
 
+    // For pixels that are dear to work out: PrepareNext gets round to them, unless they are shown before.
+    static Shared<Texture> Deferred(int width, int height, Source source, TextureSampling sampling = {});
     static Shared<Texture> FromBitmap(Bitmap bitmap, TextureSampling sampling = {});
     // See Bitmap::Painted.
     static Shared<Texture> Painted(int width, int height, std::function<Color(Vec2 uv)> paint,
@@ -30,6 +32,10 @@ public:
     // An empty texture for a camera to draw into (Camera::targetTexture).
     static Shared<Texture> Target(int width, int height);
     static Shared<Texture> White();
+
+    // Works out the pixels of the oldest deferred texture that has none yet. At one a frame, a scene's pictures are ready
+    // before its loading screen has gone, and no screen stalls when it first opens.
+    static void PrepareNext();
 
     int Width() const { return width; }
     int Height() const { return height; }
