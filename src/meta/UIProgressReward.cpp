@@ -21,6 +21,9 @@ namespace {
 
 constexpr float kFullClearProgress = 0.5f;
 constexpr float kPerfectClearProgress = 1;
+// A chest pays its cards as it opens and its coins as its popup closes. In between, this key names it (its chapter
+// times three, plus its index), so that a game that ends there pays the rest at its next launch.
+constexpr std::string_view kOpenChestKey = "ProgressReward_Open";
 constexpr float kShakeSeconds = 0.5f;
 const ShakeSettings kShake{.strength = {0, 0, 7}, .vibrato = 10, .randomness = 70};
 
@@ -35,6 +38,22 @@ void Grant(const ItemInfo& line) {
     } else if (line.ItemType == ItemInfo::kEquipment) {
         if (const auto row = data.GetEquipmentInfo(line.Id)) data.AddEquipmentIntoBag({row});
     }
+}
+
+void PayOut(int level, int chest, const List<ItemInfo>& lines) {
+    const Store::Transaction wholeChest;
+    for (const ItemInfo& line : lines) Grant(line);
+    DataManager& data = *DataManager::Instance();
+    List<bool> collected = data.GetAllProgressRewardStates(level, UIProgressReward::MILESTONE_COUNT);
+    collected[chest] = true;
+    data.SaveAllProgressRewardStates(level, collected);
+    Store::DeleteKey(kOpenChestKey);
+}
+
+bool IsWaiting(int level, int chest) {
+    const DataManager& data = *DataManager::Instance();
+    return GradeOfChest(chest) <= UIProgressReward::GetClearTypeFromProgress(data.GetProgressValue(level)) &&
+           !data.GetProgressRewardState(level, chest);
 }
 
 void PublishChestsBetween(const char* notice, int firstLevel, int lastLevel) {
@@ -56,11 +75,8 @@ void UIProgressReward::Wake() {
     }
 }
 
-void UIProgressReward::OnBackground(bool inBackground) {
-    if (inBackground) OnCollectReward();
-}
-
 void UIProgressReward::LoadProgressRewardForLevel(int level) {
+    if (selectedMilestoneIndex == kNoChest) FinishInterruptedChest();
     ShowProgress(level, DataManager::Instance()->GetProgressValue(level));
     UpdateProgressRewardNotifications();
 }
@@ -134,24 +150,29 @@ void UIProgressReward::OnChestClicked(int index) {
 }
 
 void UIProgressReward::ShowRewardPopup() {
-    selectedLevelIndex = currentLevelIndex;
-    selectedRewards =
+    const Store::Transaction cardsAndMark;
+    const List<ItemInfo> lines =
         progressRewardConfig->GetRewardsAtProgress(currentLevelIndex, GradeOfChest(selectedMilestoneIndex));
-    menuLevel->ShowReward(selectedRewards);
-    menuLevel->OnRewardClosed = [self = Ref(this)] { self->OnCollectReward(); };
+    Store::SetInt(kOpenChestKey, currentLevelIndex * MILESTONE_COUNT + selectedMilestoneIndex);
+    menuLevel->ShowReward(lines);
+    menuLevel->OnRewardClosed = [self = Ref(this), level = currentLevelIndex, lines] {
+        self->OnCollectReward(level, lines);
+    };
 }
 
-void UIProgressReward::OnCollectReward() {
+void UIProgressReward::OnCollectReward(int level, const List<ItemInfo>& lines) {
     if (selectedMilestoneIndex == kNoChest) return;
-    const Store::Transaction wholeChest;
-    for (const ItemInfo& line : selectedRewards) Grant(line);
-
-    DataManager& data = *DataManager::Instance();
-    List<bool> collected = data.GetAllProgressRewardStates(selectedLevelIndex, MILESTONE_COUNT);
-    collected[std::exchange(selectedMilestoneIndex, kNoChest)] = true;
-    data.SaveAllProgressRewardStates(selectedLevelIndex, collected);
+    PayOut(level, std::exchange(selectedMilestoneIndex, kNoChest), lines);
     LoadProgressRewardForLevel(currentLevelIndex);
     Audio_Manager::instance()->play("Reward_Collected");
+}
+
+// The preview lists the chest's coins and draws no cards.
+void UIProgressReward::FinishInterruptedChest() {
+    const int opened = Store::GetInt(kOpenChestKey, kNoChest);
+    const auto [level, chest] = std::pair{opened / MILESTONE_COUNT, opened % MILESTONE_COUNT};
+    if (opened < 0 || !IsWaiting(level, chest)) return Store::DeleteKey(kOpenChestKey);
+    PayOut(level, chest, progressRewardConfig->GetRewardInfo(level, GradeOfChest(chest)));
 }
 
 void UIProgressReward::UpdateProgressRewardNotifications() {
@@ -161,10 +182,8 @@ void UIProgressReward::UpdateProgressRewardNotifications() {
 
 bool UIProgressReward::HasUncollectedRewards(int level) {
     if (level < 0) return false;
-    const DataManager& data = *DataManager::Instance();
-    const ClearType reached = GetClearTypeFromProgress(data.GetProgressValue(level));
-    for (int i = 0; GradeOfChest(i) <= reached; ++i) {
-        if (!data.GetProgressRewardState(level, i)) return true;
+    for (int chest = 0; chest < MILESTONE_COUNT; ++chest) {
+        if (IsWaiting(level, chest)) return true;
     }
     return false;
 }

@@ -70,22 +70,18 @@ private:
     static constexpr int kNoChest = -1;
 
     void Wake() override;
-    // An opened chest has already paid its cards, so leaving the game must not leave it to be opened again.
-    void OnBackground(bool inBackground) override;
-    void OnQuit() override { OnCollectReward(); }
 
     void ShowProgress(int level, float progress);
     void UpdateProgressUI(int level, float progress);
     void SetChestState(MilestoneChest& chest, ChestState state);
     void ShowLongestSurvival();
     void ShowRewardPopup();
-    void OnCollectReward();
+    void OnCollectReward(int level, const engine::List<Brenlo::UI::ItemInfo>& lines);
+    void FinishInterruptedChest();
     void UpdateProgressRewardNotifications();
 
     int currentLevelIndex = 0;
     engine::List<bool> milestoneCollected = engine::List<bool>(MILESTONE_COUNT, false);
-    // The chest whose popup is open, its chapter and what it holds.
+    // The chest whose popup is open.
     int selectedMilestoneIndex = kNoChest;
-    int selectedLevelIndex = 0;
-    engine::List<Brenlo::UI::ItemInfo> selectedRewards;
 };

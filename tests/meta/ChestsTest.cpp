@@ -38,13 +38,32 @@ TEST_F(ChestsTest, AChestPaysOnceAndOnlyWhenItsGradeIsReached) {
     EXPECT_EQ(Data().GetProgressValue(0), 0.5f);
 }
 
-TEST_F(ChestsTest, QuittingOverAnOpenChestCollectsIt) {
+TEST_F(ChestsTest, AGameThatEndsOverAnOpenChestPaysTheRestAtItsNextLaunch) {
+    Store::SetFloat("ProgressReward_Level_0_Value", 0.5f);
+    OpenMenu(1);
+    game->Tap("PreviousChapter");
+    Go("SilverChest");
+    const int copies = CardCopies();
+    game->Quit();
+    // Quitting adds nothing to the save, so this is also what a killed game leaves.
+    EXPECT_EQ(Store::GetInt("COINS"), 1000);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch(1);
+        EXPECT_TRUE(game->Sees("1100"));
+        EXPECT_EQ(CardCopies(), copies);
+        EXPECT_EQ(Data().GetAllProgressRewardStates(0, 3), (engine::List<bool>{false, true, false}));
+    }
+}
+
+TEST_F(ChestsTest, ADamagedSaveCannotClaimThatALockedChestWasOpen) {
     Store::SetFloat("ProgressReward_Level_0_Value", 0.5f);
     OpenMenu();
-    Go("SilverChest");
-    Relaunch();
-    EXPECT_EQ(Store::GetInt("COINS"), 1100);
-    EXPECT_TRUE(Data().GetProgressRewardState(0, 1));
+    for (const int chest : {2, -2, engine::kMaxInt}) {
+        Store::SetInt("ProgressReward_Open", chest);
+        Relaunch();
+        EXPECT_EQ(Store::GetInt("COINS"), 1000) << chest;
+    }
 }
 
 TEST_F(ChestsTest, TheTooltipLastsThreeSecondsFromTheLastTap) {

@@ -22,6 +22,8 @@ public:
     void PopulateUI() override;
     HeroCardBuildUI& CreateHeroCardUI(Card heroCardData, engine::Object& parent);
     void ShowUpgradePopup(HeroCardBuildUI& ui, Card cardData);
+    // Nothing is left to do: the tile has followed every change made in the popup.
+    void CloseUpgradePopup(const Card&) {}
 
     // Sets the deck's cards shaking, until one is tapped to give way to this one.
     void StartPickReplacement(HeroCardBuildUI& selectedCard);

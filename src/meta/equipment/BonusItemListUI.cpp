@@ -38,9 +38,12 @@ void BonusItemListUI::UpdateBonusListView() {
 List<BonusItemData> BonusItemListUI::GetBonusItems(const EquipmentInfData& row, BonusItemType type) {
     List<BonusItemData> lines;
     for (const TypeBonus bonus : EnumValues<TypeBonus>()) {
-        if (row.Bonus(bonus) == 0) continue;
-        const std::string pattern = DataManager::GetInfoBonusEqupment(bonus);
-        lines.Add({type, fmt::format(fmt::runtime(pattern), ToText(row.Bonus(bonus))), row.Rarity});
+        if (row.Bonus(bonus) != 0) lines.Add(CreateBonusItem(row, bonus, type));
     }
     return lines;
+}
+
+BonusItemData BonusItemListUI::CreateBonusItem(const EquipmentInfData& row, TypeBonus bonus, BonusItemType type) {
+    const std::string pattern = DataManager::GetInfoBonusEqupment(bonus);
+    return {.Type = type, .TextInfo = fmt::format(fmt::runtime(pattern), ToText(row.Bonus(bonus))), .Rarity = row.Rarity};
 }

@@ -2,6 +2,7 @@
 
 #include "data/DataManager.h"
 #include "engine/core/EnumName.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "framework/screens/UIManager.h"
 #include "meta/equipment/InfoItemEquipmentPopup.h"
@@ -37,6 +38,13 @@ void EquipmentUI::PopulateEquipmentList() {
     for (const Item& item : DataManager::SortBagEquipmentData(DataManager::Instance()->BagEquipmentData())) {
         Instantiate<ItemEquipmentUI>(itemEquipmentPrefab, {.parent = equipmentListContent})
             .SetItem(item, false, std::bind_front(&EquipmentUI::OnItemClicked, this));
+    }
+}
+
+void EquipmentUI::ClearSlots(const List<SlotUI>& slots) {
+    for (const SlotUI& slot : slots) {
+        slot.image->sprite = nullptr;
+        slot.levelText->SetText("");
     }
 }
 

@@ -2,12 +2,23 @@
 
 #include <array>
 
+#include "engine/core/List.h"
 #include "engine/scene/Prefab.h"
 #include "meta/equipment/HeroPage.h"
+
+namespace engine {
+class Image;
+}
 
 struct EquipmentItemData;
 class InfoItemEquipmentPopup;
 class ItemEquipmentUI;
+
+// A bare slot, with no tile of its own: a picture and a level.
+struct SlotUI {
+    engine::Ref<engine::Image> image;
+    engine::Ref<engine::Label> levelText;
+};
 
 // The equipment page: what a hero wears, the stats that gives, and the bag.
 class EquipmentUI : public HeroPage {
@@ -27,6 +38,7 @@ public:
     void UpdateUI() override;
     void UpdateHeroDisplay();
     void PopulateEquipmentList();
+    static void ClearSlots(const engine::List<SlotUI>& slots);
 
     void OnItemClicked(Item equipment, bool isEquipped);
     void OpenPoupMerge();

@@ -21,6 +21,11 @@ constexpr TypeRarity kLastTier = TypeRarity::Immortal2;
 
 }  // namespace
 
+void MergeUI::OnEnable() {
+    InitializeSlots();
+    OnInputsChanged();
+}
+
 void MergeUI::OnDisable() {
     if (equipmentUI) equipmentUI->OnPopupHidden(*this);
 }
@@ -31,22 +36,37 @@ void MergeUI::OnBackMergeButtonClicked() {
 
 void MergeUI::InitializeSlots() {
     mergeItems = {};
-    Refresh();
+    for (int i = 0; i < kPlaces; ++i) {
+        slotsBG[i]->SetActive(i <= kFirstInput);
+        ClearSlot(*slots[i]);
+    }
 }
 
 void MergeUI::OnSelectItem(Item equipment) {
-    const auto freePlace = std::find(mergeItems.begin() + kFirstInput, mergeItems.end(), nullptr);
-    if (freePlace == mergeItems.end() || !IsOffered(equipment)) return;
-    *freePlace = std::move(equipment);
-    Refresh();
+    const int place = PlaceOf(nullptr);
+    if (place == kPlaces || !IsOffered(equipment) || !SuitsFirstInput(equipment)) return;
+    for (const Ref<Object>& frame : slotsBG) frame->SetActive(true);
+    AssignToSlot(place, std::move(equipment));
+}
+
+void MergeUI::AssignToSlot(int place, Item equipment) {
+    mergeItems[place] = equipment;
+    slots[place]->SetItem(equipment, true, [this](Item item, bool) { OnRemoveFromSlot(item); });
+    OnInputsChanged();
+    if (!mergeItems[kResult]) LOG_ERROR("newItem null");
 }
 
 void MergeUI::OnRemoveFromSlot(Item equipment) {
     if (!equipment) return;
     LOG_ERROR("OnRemoveFromSlot {}", equipment->Id);
-    if (equipment == mergeItems[kFirstInput]) mergeItems = {};
-    std::replace(mergeItems.begin() + kFirstInput, mergeItems.end(), equipment, Item{});
-    Refresh();
+    const int place = PlaceOf(equipment);
+    if (place == kFirstInput) {
+        InitializeSlots();
+    } else if (place != kPlaces) {
+        mergeItems[place] = nullptr;
+        ClearSlot(*slots[place]);
+    }
+    OnInputsChanged();
 }
 
 void MergeUI::MergeItems() {
@@ -56,20 +76,17 @@ void MergeUI::MergeItems() {
     data.BagEquipmentData().Add(mergeItems[kResult]);
     for (int i = kFirstInput; i < kPlaces; ++i) data.BagEquipmentData().Remove(mergeItems[i]);
     mergeCompletePopup->Setup(mergeItems[kResult]);
-    data.SaveData();
     InitializeSlots();
+    data.SaveData();
+    OnInputsChanged();
 }
 
-void MergeUI::Refresh() {
-    const bool hasFirstInput = static_cast<bool>(mergeItems[kFirstInput]);
-    for (int i = 0; i < kPlaces; ++i) slotsBG[i]->SetActive(i <= kFirstInput || hasFirstInput);
-    for (int i = kFirstInput; i < kPlaces; ++i) {
-        slots[i]->SetItem(mergeItems[i], true, [this](Item item, bool) { OnRemoveFromSlot(item); });
-    }
-    mergeItems[kResult] = hasFirstInput ? GetNewItemData() : nullptr;
+void MergeUI::OnInputsChanged() {
+    mergeItems[kResult] = mergeItems[kFirstInput] ? GetNewItemData() : nullptr;
     UpdateInfo();
     PopulateEquipmentList();
-    mergeButton->Owner().SetActive(HasThreeMatchingInputs());
+    SortList();
+    UpdateMergeButtonState();
 }
 
 void MergeUI::UpdateInfo() {
@@ -81,17 +98,35 @@ void MergeUI::UpdateInfo() {
 
 void MergeUI::PopulateEquipmentList() {
     availableItemsContent->DestroyChildren();
+    equipmentItems.clear();
     for (const Item& item : DataManager::SortBagEquipmentData(DataManager::Instance()->BagEquipmentData())) {
         if (!IsOffered(item)) continue;
-        Instantiate<ItemEquipmentUI>(itemEquipmentPrefab, {.parent = availableItemsContent})
-            .SetItem(item, false, [this](Item chosen, bool) { OnSelectItem(chosen); });
+        auto& tile = Instantiate<ItemEquipmentUI>(itemEquipmentPrefab, {.parent = availableItemsContent});
+        tile.SetItem(item, false, [this](Item chosen, bool) { OnSelectItem(chosen); });
+        equipmentItems.Add(tile);
     }
 }
 
-// Once there is a first input, only its likes are offered.
+void MergeUI::SortList() {
+    for (const Ref<ItemEquipmentUI>& tile : equipmentItems) {
+        tile->Owner().SetActive(SuitsFirstInput(tile->ItemEquipmentData()));
+    }
+}
+
+void MergeUI::UpdateMergeButtonState() {
+    mergeButton->Owner().SetActive(HasThreeMatchingInputs());
+}
+
+int MergeUI::PlaceOf(const Item& item) const {
+    return static_cast<int>(std::find(mergeItems.begin() + kFirstInput, mergeItems.end(), item) - mergeItems.begin());
+}
+
 bool MergeUI::IsOffered(const Item& item) const {
     const auto row = DataManager::Instance()->GetEquipmentInfo(item->Id);
-    if (!row || row->Rarity == kLastTier || std::ranges::count(mergeItems, item) > 0) return false;
+    return row && row->Rarity != kLastTier && PlaceOf(item) == kPlaces;
+}
+
+bool MergeUI::SuitsFirstInput(const Item& item) const {
     return !mergeItems[kFirstInput] || IsMatchingTypeAndRarity(item, mergeItems[kFirstInput]);
 }
 
@@ -101,9 +136,13 @@ bool MergeUI::HasThreeMatchingInputs() const {
 }
 
 MergeUI::Item MergeUI::GetNewItemData() const {
-    Item best = mergeItems[kFirstInput];
-    for (int i = kFirstInput + 1; i < kPlaces; ++i) {
-        if (mergeItems[i] && mergeItems[i]->Level > best->Level) best = mergeItems[i];
+    Item best;
+    for (int i = kFirstInput; i < kPlaces; ++i) {
+        if (mergeItems[i] && (!best || mergeItems[i]->Level > best->Level)) best = mergeItems[i];
+    }
+    if (!best) {
+        LOG_WARNING("No valid items found to determine highest level.");
+        return nullptr;
     }
     const TypeRarity tier = GetNextRarity(best->Rarity);
     const auto bonus = DataManager::Instance()->GetRankUpBonusInfoData(tier);

@@ -51,18 +51,27 @@ public:
     static TemplateSystems::TypeRarity GetNextRarity(TemplateSystems::TypeRarity rarity);
 
 private:
-    void OnEnable() override { InitializeSlots(); }
+    void OnEnable() override;
     void OnDisable() override;
 
     void InitializeSlots();
-    // Redraws the whole screen from the inputs.
-    void Refresh();
+    void AssignToSlot(int place, Item equipment);
+    // Brings the preview, the list and the merge button in step with the inputs.
+    void OnInputsChanged();
     void UpdateInfo();
     void PopulateEquipmentList();
+    // Once there is a first input, hides every tile but its likes.
+    void SortList();
+    void UpdateMergeButtonState();
+
+    // The first input place that holds this very item (or, for null, nothing); kPlaces when there is none.
+    int PlaceOf(const Item& item) const;
     bool IsOffered(const Item& item) const;
+    bool SuitsFirstInput(const Item& item) const;
     bool HasThreeMatchingInputs() const;
     // It keeps the level of the best input; the others' levels are lost.
     Item GetNewItemData() const;
 
     std::array<Item, kPlaces> mergeItems;
+    engine::List<engine::Ref<ItemEquipmentUI>> equipmentItems;
 };
