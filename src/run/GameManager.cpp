@@ -6,6 +6,7 @@
 #include "base/EnvironmentController.h"
 #include "base/pipes/PipeLineManager.h"
 #include "combat/BaseDamageableEntity.h"
+#include "combat/heroes/UpgradesController.h"
 #include "combat/skills/SkillManager.h"
 #include "data/DataManager.h"
 #include "data/ItemIconUI.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 #include "engine/tween/ObjectTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -30,7 +32,6 @@
 #include "run/hud/UIMenuPause.h"
 #include "run/tutorial/Tutorial.h"
 #include "run/waves/WaveSpawner.h"
-#include "combat/heroes/UpgradesController.h"
 
 using namespace engine;
 using Corvex::SkillManager;
@@ -242,6 +243,8 @@ void GameManager::CheckWaveCompletion() {
 Routine GameManager::WinLevel() {
     currentPhase = GamePhase::EndPhase;
     co_await Seconds{kWinScreenDelay};
+    // The cards are saved as they are dealt, and must not reach the disk without the chapter and the coins.
+    const Store::Transaction wholeWin;
     OnLevelComplete.Raise();
 
     UIManager& ui = *UIManager::instance();
@@ -258,6 +261,7 @@ Routine GameManager::WinLevel() {
 void GameManager::HandleLevelFailed() {
     if (currentPhase != GamePhase::CombatPhase) return;
     currentPhase = GamePhase::EndPhase;
+    const Store::Transaction wholeLoss;
     OnLevelFailed.Raise();
 
     UIManager& ui = *UIManager::instance();

@@ -1,11 +1,10 @@
 #include "playtest/AdvancedSave.h"
 
-#include <fmt/format.h>
-
 #include "base/buildings/BuildingData.h"
 #include "content/scenes/PlayerData.h"
 #include "data/DataManager.h"
 #include "data/PlayerPrefsManager.h"
+#include "engine/core/EnumName.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Object.h"
 #include "playtest/Driver.h"
@@ -22,6 +21,7 @@ constexpr int kEarliestChapter = 3;
 constexpr int kLatestChapter = 16;
 constexpr int kMostCoins = 20'000;
 constexpr int kHighestLevel = 6;
+constexpr int kHighestTalent = 20;
 constexpr int kMostSpareCards = 40;
 constexpr int kKindsOfItem = 8;
 
@@ -34,6 +34,19 @@ void WriteProgress(DataManager& data, RandomStream& dice) {
     }
     data.SaveWallLevel(dice.Range(1, data.wallUpgradeConfig->Data.Count() + 1));
     DataManager::AddCoins(dice.Range(0, kMostCoins));
+}
+
+// Strong enough, at times, to win a chapter for a player who does little to help.
+void WriteRider(DataManager& data, RandomStream& dice) {
+    const auto rider = MakeShared<EquipmentHeroData>();
+    rider->Talents.LevelHP = dice.Range(0, kHighestTalent);
+    rider->Talents.LevelAttack = dice.Range(0, kHighestTalent);
+    const EquipmentInfoList& catalogue = data.equipmentInfoData->Data;
+    for (int i = 0; i < kKindsOfItem; ++i) {
+        const auto item = catalogue[dice.Range(0, catalogue.Count())]->NewItem();
+        rider->Equipment.Set(std::string(EnumName(DataManager::GetEquipmentType(item->Id))), item);
+    }
+    data.HeroEquipmentData().Set("0", rider);
 }
 
 void WriteCollections(DataManager& data, RandomStream& dice) {
@@ -64,6 +77,7 @@ void WriteAdvancedSave(Driver& driver, std::uint64_t seed) {
     RandomStream dice(seed);
     DataManager& data = Object::Create("Save").Add<DataManager>(content::SetTables);
     WriteProgress(data, dice);
+    WriteRider(data, dice);
     WriteCollections(data, dice);
     driver.Quit();
 }

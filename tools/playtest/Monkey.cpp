@@ -19,11 +19,14 @@ using namespace engine;
 using UISystems::UIManager;
 
 constexpr float kAimedShare = 0.5f;
+constexpr float kHeededShare = 0.3f;
+constexpr float kHeededShareInEarnest = 0.8f;
 constexpr float kRidingShare = 0.1f;
 constexpr float kDoubleTapShare = 0.1f;
 constexpr float kMeddledShare = 0.15f;
 constexpr float kStrayDropShare = 0.2f;
 constexpr float kQuittingMoodShare = 0.15f;
+constexpr float kRelaunchingMoodShare = 0.05f;
 
 constexpr float kShortestMood = 10;
 constexpr float kLongestMood = 60;
@@ -52,6 +55,12 @@ std::string KindOf(const Target& target) {
     return kind;
 }
 
+// What anybody would try first.
+bool LeadsOn(const Target& target) {
+    return std::ranges::any_of(std::array{"Play", "MainTab", "Fight", "Resume", "Continue", "Close", "Back"},
+                               [&](const char* word) { return target.object->Name().find(word) != std::string::npos; });
+}
+
 }  // namespace
 
 Monkey::Monkey(Driver& game, std::uint64_t seed) : driver(game), watchdog(game), dice(seed ^ kSalt) {}
@@ -77,6 +86,11 @@ void Monkey::Play(float seconds) {
 void Monkey::ChangeMood() {
     mood = {.longestRest = AnyOf(kLongestRests), .givesLevelsUp = Chance(kQuittingMoodShare)};
     moodEnds = driver.SecondsPlayed() + dice.Range(kShortestMood, kLongestMood);
+    // Never to get out of a dead end, which would go unnoticed.
+    if (relaunches && Chance(kRelaunchingMoodShare) && watchdog.Standstill() < kSecondsUntilEarnest) {
+        LOG_INFO("Monkey at {:.2f} s: relaunch", driver.SecondsPlayed());
+        driver.Relaunch();
+    }
 }
 
 void Monkey::TouchAnywhere() {
@@ -86,7 +100,14 @@ void Monkey::TouchAnywhere() {
     Chance(0.5f) ? Tap(point) : Drag(point, AnyPoint());
 }
 
+bool Monkey::HeedHand(float probability) {
+    const bool heeded = ReadHand() && Chance(probability) && FollowHand(driver);
+    touches += heeded;
+    return heeded;
+}
+
 void Monkey::TouchTarget() {
+    if (HeedHand(kHeededShare)) return;
     const std::vector<Target> targets = Targets();
     if (targets.empty()) return TouchAnywhere();
     const Target& target = Choose(targets);
@@ -110,12 +131,9 @@ void Monkey::RideToSomething() {
 }
 
 void Monkey::LookForWayOn() {
-    // The one move that a tutorial step lets through is seldom hit by chance.
-    if (IsTutorialBusy() && FollowHand(driver)) {
-        ++touches;
-        return;
-    }
-    const std::vector<Target> targets = Targets();
+    if (HeedHand(kHeededShareInEarnest)) return;
+    std::vector<Target> targets = Targets();
+    if (Chance(0.5f) && std::ranges::any_of(targets, LeadsOn)) std::erase_if(targets, std::not_fn(LeadsOn));
     if (!targets.empty()) {
         const Target& target = Choose(targets);
         ++touches;

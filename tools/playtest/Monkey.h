@@ -18,6 +18,9 @@ class Monkey {
 public:
     Monkey(Driver& game, std::uint64_t seed);
 
+    // Whether it now and then closes the game, wherever it is, and starts it again.
+    bool relaunches = false;
+
     // Plays on for that much game time, or until the game is stuck.
     void Play(float seconds);
 
@@ -36,6 +39,8 @@ private:
     void ChangeMood();
     void TouchAnywhere();
     void TouchTarget();
+    // Does what the tutorial's hand shows, if there is one and the dice say so.
+    bool HeedHand(float probability);
     void RideToSomething();
     void LookForWayOn();
 

@@ -24,7 +24,7 @@ using UISystems::UIManager;
 constexpr int kFramesPerLook = 30;
 constexpr float kLookSeconds = kFramesPerLook * Driver::kFrame;
 
-int LessonsDone() {
+int CountLessonsDone() {
     return static_cast<int>(std::ranges::count_if(EnumValues<TutorialStepID>(), Tutorial::IsDone));
 }
 
@@ -51,15 +51,18 @@ Watchdog::~Watchdog() {
 }
 
 float Watchdog::Standstill() const {
-    return screen == GameState::GAME ? sinceProgress : onScreen;
+    return screen == GameState::GAME ? sinceProgress : awayFromLevel;
 }
 
 void Watchdog::Look() {
     FollowScreen();
     if (screen) CheckMoney();
     if (++frames % kFramesPerLook != 0 || stuck) return;
-    onScreen += kLookSeconds;
-    if (screen == GameState::GAME) FollowLevel();
+    if (screen == GameState::GAME) {
+        FollowLevel();
+    } else {
+        awayFromLevel += kLookSeconds;
+    }
     Judge();
 }
 
@@ -76,7 +79,7 @@ void Watchdog::FollowScreen() {
     if (now == screen) return;
     const bool resumed = screen == GameState::MENUPAUSE || screen == GameState::MENUGAME;
     screen = now;
-    onScreen = 0;
+    if (now == GameState::GAME || !now) awayFromLevel = 0;
     inLimbo = 0;
     if (now) screensSeen.insert(*now);
     levelsEntered += now == GameState::GAME && !resumed;
@@ -86,7 +89,7 @@ void Watchdog::FollowScreen() {
 
 void Watchdog::FollowLevel() {
     const GameManager& level = *GameManager::Instance();
-    const Stage now{levelsEntered, level.waveSpawner->CurrentWaveIndex(), level.CurrentPhase(), LessonsDone()};
+    const Stage now{levelsEntered, level.waveSpawner->CurrentWaveIndex(), level.CurrentPhase(), CountLessonsDone()};
     const bool movedOn = std::exchange(stage, now) != now;
     const float health = now.phase == GamePhase::CombatPhase ? HealthAtStake(level) : 0;
     const bool struck = std::exchange(healthAtStake, health) != health;

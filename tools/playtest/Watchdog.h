@@ -29,9 +29,10 @@ public:
     Watchdog& operator=(const Watchdog&) = delete;
     ~Watchdog();
 
-    // The seconds that the current screen has spent without getting anywhere.
+    // The seconds spent without getting anywhere: in a level, since its last progress; elsewhere, since it was left.
+    // Going to and fro between two other screens is no progress.
     float Standstill() const;
-    // The same for the level, whatever screen lies over it.
+    // The level's own, whatever screen lies over it.
     float LevelStandstill() const { return sinceProgress; }
     // Why the game cannot go on, once that is so.
     const std::optional<std::string>& Stuck() const { return stuck; }
@@ -39,6 +40,7 @@ public:
     const std::set<std::string>& Debts() const { return debts; }
 
     int ScreensSeen() const { return static_cast<int>(screensSeen.size()); }
+    int LessonsDone() const { return stage.lessonsDone; }
     int Wins() const { return wins; }
     int Losses() const { return losses; }
 
@@ -71,7 +73,7 @@ private:
     Stage stage;
     // The health of the base and of every zombie: a fight is getting somewhere while it changes.
     float healthAtStake = 0;
-    float onScreen = 0;
+    float awayFromLevel = 0;
     // These count only while the level is on the screen, and a pause does not reset them.
     float inStage = 0;
     float sinceProgress = 0;

@@ -85,6 +85,12 @@ void Tween::Remove(TweenType tweenType) {
     for (const Handle& tween : LoopOf(tweenType).cases) tween->Kill();
 }
 
+int Tween::CaseCount() {
+    int count = 0;
+    for (const Loop& loop : driver->loops) count += loop.cases.Count();
+    return count;
+}
+
 void Tween::PauseAll() {
     std::ranges::for_each(kLoops, Pause);
 }

@@ -25,6 +25,8 @@ public:
     static void PauseAll();
     static void ResumeAll();
     static void RemoveAll();
+    // The cases in all three loops, for leak checks.
+    static int CaseCount();
 
     // Without a delay it calls back at once and returns null.
     static Handle DelayedCall(CallbackOwner owner, float delay, engine::Callback callback, bool unscaledTime = false,

@@ -1,0 +1,117 @@
+#include <regex>
+
+#include "playtest/AdvancedSave.h"
+#include "playtest/Monkey.h"
+#include "support/LevelTest.h"
+#include "support/Soak.h"
+
+using namespace engine;
+
+namespace {
+
+using Save = std::map<std::string, std::string>;
+
+struct Damage {
+    std::string key;
+    std::string description;
+    std::function<void()> apply;
+};
+
+void AddDamageToValue(std::vector<Damage>& damages, const std::string& key) {
+    const auto add = [&](auto set, auto value) {
+        damages.push_back({key, fmt::format("{}", value), [=] { set(key, value); }});
+    };
+    for (const char* text : {"\x01garbage\xff", "{}", "[[]]"}) add(Store::SetString, text);
+    for (const float number : {3e38f, -3e38f, std::numeric_limits<float>::quiet_NaN()}) add(Store::SetFloat, number);
+    for (const int number : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1})
+        add(Store::SetInt, number);
+}
+
+// Leaves the JSON well formed, and spoils one field in all of its records.
+void AddDamageToFields(std::vector<Damage>& damages, const std::string& key) {
+    const std::string json = Store::GetString(key);
+    const std::string plainValue = R"(("[^"]*"|[-\w.]+))";
+    const std::regex anyField(R"re("(\w+)":)re" + plainValue);
+    std::set<std::string> fields;
+    for (auto match = std::sregex_iterator(json.begin(), json.end(), anyField); match != std::sregex_iterator();
+         ++match) {
+        fields.insert((*match)[1]);
+    }
+    for (const std::string& field : fields) {
+        for (const char* value : {"\"x\"", "\"\"", "\"01\"", "null", "1e30", "-7", "3"}) {
+            const std::string spoiled =
+                std::regex_replace(json, std::regex('"' + field + "\":" + plainValue), '"' + field + "\":" + value);
+            damages.push_back({key, field + '=' + value, [=] { Store::SetString(key, spoiled); }});
+        }
+    }
+}
+
+// Goes further than BadSaveTest: every key that an advanced player has, the fields inside the collections too, and then
+// a monkey on the menu and a level played to its end.
+class DamagedSaveTest : public LevelTest {
+protected:
+    void StartFromSoundSave() {
+        game->Quit();
+        Store::DeleteAll();
+        WriteAdvancedSave(*game, 1);
+        for (const char* key :
+             {"SOUNDS", "MUSICS", "VIBRATION", "HapticsEnabled", "LEVEL", "ProgressReward_Level_0_Milestone_0"}) {
+            Store::SetInt(key, 1);
+        }
+    }
+
+    static Save KeysBut(const std::string& damaged) {
+        Save save;
+        for (const std::string& key : Store::Keys()) {
+            // An unreadable first-launch flag leads into a level, which counts as a session.
+            if (key != damaged && (damaged != "First" || key != "GameplaySessions")) save[key] = *Store::Describe(key);
+        }
+        return save;
+    }
+
+    void PlayThrough(const Damage& damage, int seed) {
+        const Save others = KeysBut(damage.key);
+        game->Launch();
+        game->Wait(1);
+        if (damage.key != "First") {
+            EXPECT_EQ(*UIManager::gameState, GameState::MENU);
+        }
+        for (const auto& [key, value] : others) EXPECT_EQ(Store::Describe(key), value) << key;
+
+        playtest::Monkey monkey(*game, seed);
+        const playtest::Watchdog& found = monkey.Findings();
+        for (int seconds = 0; seconds < kPatience && found.Wins() + found.Losses() == 0 && !found.Stuck(); ++seconds) {
+            monkey.Play(1);
+            // The fights are not what is in question.
+            if (seconds % 5 == 0) KillEnemies();
+        }
+        EXPECT_EQ(found.Stuck(), std::nullopt);
+        EXPECT_GT(found.Wins() + found.Losses(), 0);
+        game->Quit();
+        for (const std::string& message : Faults::Messages()) ADD_FAILURE() << message;
+        Faults::Clear();
+    }
+
+    static constexpr int kPatience = 3600;
+};
+
+TEST_F(DamagedSaveTest, TheOtherKeysAreKeptAndALevelCanBePlayed) {
+    StartFromSoundSave();
+    std::vector<Damage> damages;
+    for (const std::string& key : Store::Keys()) {
+        AddDamageToValue(damages, key);
+        AddDamageToFields(damages, key);
+    }
+    const std::size_t keys = Store::Keys().size();
+
+    int tried = 0;
+    for (std::size_t i = 0; i < damages.size(); i += QuickOrLong(97, 1)) {
+        SCOPED_TRACE(damages[i].key + ": " + damages[i].description);
+        StartFromSoundSave();
+        damages[i].apply();
+        PlayThrough(damages[i], ++tried);
+    }
+    fmt::print("keys={} damages={}\n", keys, tried);
+}
+
+}  // namespace
