@@ -1,8 +1,7 @@
 #pragma once
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/Static.h"
@@ -22,9 +21,9 @@ public:
     NearestFirst& operator=(const NearestFirst&) = delete;
 
     void Add(engine::Object& object) {
-        const auto distanceBits = std::bit_cast<std::uint32_t>(engine::SqrLength(object.Position() - origin));
         Candidate& candidate = candidates.emplace_back();
-        candidate.rank = std::uint64_t{distanceBits} << 32 | candidates.size();
+        candidate.distanceSquared = engine::SqrLength(object.Position() - origin);
+        candidate.order = ++added;
         candidate.object = &object;
     }
 
@@ -36,33 +35,37 @@ public:
     // Null when none passes.
     template <class Test>
     engine::Ref<engine::Object> Find(Test passes) {
-        if (candidates.empty()) return nullptr;
-        // Mostly the nearest will do, and the rest need no ordering.
-        std::iter_swap(std::min_element(candidates.begin(), candidates.end()), candidates.end() - 1);
-        auto end = candidates.end() - 1;
-        if (passes(*end->object)) return end->object;
-
-        std::make_heap(candidates.begin(), end, IsFarther);
-        while (end != candidates.begin()) {
-            std::pop_heap(candidates.begin(), end--, IsFarther);
-            if (passes(*end->object)) return end->object;
+        // One of the nearest few mostly does, so they are put in order a ring at a time.
+        for (auto ring = candidates.begin(); ring != candidates.end();) {
+            const float inner = std::min_element(ring, candidates.end())->distanceSquared;
+            const float outer = inner + kRingWidth * (2 * std::sqrt(inner) + kRingWidth);
+            const auto isInside = [outer](const Candidate& one) { return !(one.distanceSquared > outer); };
+            const auto beyond = std::partition(ring, candidates.end(), isInside);
+            std::sort(ring, beyond);
+            for (; ring != beyond; ++ring) {
+                if (passes(*ring->object)) return ring->object;
+            }
         }
         return nullptr;
     }
 
 private:
+    static constexpr float kRingWidth = 1;
+
     struct Candidate {
-        // The squared distance above the order of adding. Floats that are not negative sort as their bits do.
-        std::uint64_t rank;
+        float distanceSquared;
+        int order;
         engine::Object* object;
 
-        bool operator<(const Candidate& other) const { return rank < other.rank; }
+        bool operator<(const Candidate& other) const {
+            return distanceSquared == other.distanceSquared ? order < other.order
+                                                            : distanceSquared < other.distanceSquared;
+        }
     };
-
-    static constexpr auto IsFarther = [](const Candidate& a, const Candidate& b) { return b < a; };
 
     static inline engine::Static<std::vector<Candidate>> spare;
 
     engine::Vec3 origin;
+    int added = 0;
     std::vector<Candidate> candidates;
 };
