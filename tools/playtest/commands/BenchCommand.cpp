@@ -90,7 +90,9 @@ void BenchCommand(Arguments& arguments) {
     if (units < 1 || units > kMostUnits) throw Failure(fmt::format("--units takes 1 to {}", kMostUnits));
 
     Driver driver(options);
+    const double launchStart = WallClock();
     StagedBattle battle(driver, units);
+    const double launch = WallClock() - launchStart;
     RunFrames(driver, battle, kWarmUpFrames);
     const Simulation simulation = TimeSimulation(driver, battle);
     // Nothing has been drawn so far, so the graphics driver's own memory is not in it.
@@ -102,8 +104,9 @@ void BenchCommand(Arguments& arguments) {
     fmt::print("units={} sim_ms={:.3f} sim_ms_p99={:.3f} draw_ms={:.2f} draw_calls={} triangles={} rss_mb={:.1f} ",
                simulation.liveUnits, simulation.processor.Mean(), simulation.processor.Percentile(99),
                drawing.wall.Mean(), drawing.most.drawCalls, drawing.most.triangles, resident);
-    fmt::print("sim_wall_ms={:.3f} zombies_killed={} soldiers_killed={} towers_engaged={:.1f}\n",
-               simulation.wall.Mean(), simulation.zombiesKilled, simulation.soldiersKilled, simulation.towersEngaged);
+    fmt::print("sim_wall_ms={:.3f} zombies_killed={} soldiers_killed={} towers_engaged={:.1f} launch_ms={:.0f}\n",
+               simulation.wall.Mean(), simulation.zombiesKilled, simulation.soldiersKilled, simulation.towersEngaged,
+               launch);
 }
 
 }  // namespace playtest
