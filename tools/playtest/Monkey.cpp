@@ -36,6 +36,8 @@ constexpr int kLongestDragFrames = 20;
 constexpr float kLongestRide = 3;
 constexpr float kRideStep = 0.25f;
 constexpr float kArrivalDistance = 0.6f;
+// As a share of the screen's height.
+constexpr float kPieceLead = 0.03f;
 
 // After standing still for this long it stops fooling about, so that bad luck is not taken for a dead end.
 constexpr float kSecondsUntilEarnest = 45;
@@ -73,7 +75,7 @@ void Monkey::Play(float seconds) {
         if (watchdog.Standstill() > kSecondsUntilEarnest) {
             LookForWayOn();
         } else if (UIManager::IsGame() && Chance(kRidingShare)) {
-            RideToSomething();
+            RideToSlot();
         } else if (Chance(kAimedShare)) {
             TouchTarget();
         } else {
@@ -84,7 +86,7 @@ void Monkey::Play(float seconds) {
 }
 
 void Monkey::ChangeMood() {
-    mood = {.longestRest = AnyOf(kLongestRests), .givesLevelsUp = Chance(kQuittingMoodShare)};
+    mood = {.longestRest = AnyOf(kLongestRests), .givesLevelsUp = Chance(kQuittingMoodShare), .lingers = Chance(0.5f)};
     moodEnds = driver.SecondsPlayed() + dice.Range(kShortestMood, kLongestMood);
     // Never to get out of a dead end, which would go unnoticed.
     if (relaunches && Chance(kRelaunchingMoodShare) && watchdog.Standstill() < kSecondsUntilEarnest) {
@@ -109,24 +111,40 @@ bool Monkey::HeedHand(float probability) {
 void Monkey::TouchTarget() {
     if (HeedHand(kHeededShare)) return;
     const std::vector<Target> targets = Targets();
-    if (targets.empty()) return TouchAnywhere();
-    const Target& target = Choose(targets);
+    std::vector<Target> touchable = targets;
+    std::erase_if(touchable, [this](const Target& target) {
+        const std::string& name = target.object->Name();
+        return target.gesture == Target::Gesture::Drop || (mood.lingers && (name == "Play" || name == "Fight"));
+    });
+    if (touchable.empty()) return TouchAnywhere();
+    const Target& target = Choose(touchable);
     if (target.gesture == Target::Gesture::Drag) return Drag(target.point, DestinationFor(target, targets));
     Tap(target.point);
     if (Chance(kDoubleTapShare)) Tap(target.point);
 }
 
 // Random drags of the joystick would hardly ever bring the rider to rest on a building slot.
-void Monkey::RideToSomething() {
+void Monkey::RideToSlot() {
     const Ref<OstrelPlayerController> rider = GameManager::Instance()->playerController;
-    const auto slots = FindAll<SlotBuildingBehaviour>();
+    auto slots = FindAll<SlotBuildingBehaviour>();
+    std::erase_if(slots, [](const auto& slot) { return !slot->model->IsActive(); });
     if (slots.empty()) return;
     const Vec3 goal = AnyOf(slots)->Owner().Position();
     for (float ridden = 0; ridden < kLongestRide && UIManager::IsGame() && FindFreeSpot(); ridden += kRideStep) {
         const Vec3 way = Flat(goal - rider->Owner().Position());
-        if (glm::length(way) < kArrivalDistance) return;
+        if (glm::length(way) < kArrivalDistance) return BuildSomething();
         ++touches;
         driver.Stick(glm::normalize(Vec2(way.x, way.z)), kRideStep);
+    }
+}
+
+void Monkey::BuildSomething() {
+    for (const std::string_view button : {"Craft", "Build"}) {
+        std::vector<Target> targets = Targets();
+        std::erase_if(targets, [&](const Target& target) { return target.object->Name() != button; });
+        if (targets.empty()) return;
+        Tap(Choose(targets).point);
+        driver.Wait(dice.Range(0.0f, 2 * kScreenChange));
     }
 }
 
@@ -224,7 +242,8 @@ Vec2 Monkey::DestinationFor(const Target& dragged, const std::vector<Target>& ta
     for (const Target& target : targets) {
         if (target.gesture == (isCard ? Target::Gesture::Drag : Target::Gesture::Drop)) places.push_back(target.point);
     }
-    return AnyOf(places);
+    // A piece floats beyond the finger.
+    return AnyOf(places) - Vec2(0, isCard ? 0 : kPieceLead * Screen::Size().y);
 }
 
 Vec2 Monkey::AnyPoint() {

@@ -34,6 +34,8 @@ private:
     struct Mood {
         float longestRest = 0;
         bool givesLevelsUp = false;
+        // Leaves Play and Fight alone, which gives it time to shop, to build and to lay a troop line.
+        bool lingers = false;
     };
 
     void ChangeMood();
@@ -41,7 +43,8 @@ private:
     void TouchTarget();
     // Does what the tutorial's hand shows, if there is one and the dice say so.
     bool HeedHand(float probability);
-    void RideToSomething();
+    void RideToSlot();
+    void BuildSomething();
     void LookForWayOn();
 
     void Tap(engine::Vec2 point);

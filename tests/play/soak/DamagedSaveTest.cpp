@@ -69,6 +69,10 @@ protected:
         return save;
     }
 
+    void TapIfAble(std::string_view button) {
+        if (game->CanTouch(button)) Go(button);
+    }
+
     void PlayThrough(const Damage& damage, int seed) {
         const Save others = KeysBut(damage.key);
         game->Launch();
@@ -80,10 +84,17 @@ protected:
 
         playtest::Monkey monkey(*game, seed);
         const playtest::Watchdog& found = monkey.Findings();
-        for (int seconds = 0; seconds < kPatience && found.Wins() + found.Losses() == 0 && !found.Stuck(); ++seconds) {
+        monkey.Play(kSecondsOnMenu);
+        // From here on it is hurried along: the fights are not what is in question.
+        for (int turn = 0; turn < kMostTurns && found.Wins() + found.Losses() == 0 && !found.Stuck(); ++turn) {
             monkey.Play(1);
-            // The fights are not what is in question.
-            if (seconds % 5 == 0) KillEnemies();
+            if (UIManager::IsGame()) {
+                if (Level().CurrentPhase() == GamePhase::BuildPhase) TapIfAble("Fight");
+            } else if (*UIManager::gameState == GameState::MENU) {
+                TapIfAble("MainTab");
+                TapIfAble("Play");
+            }
+            KillEnemies();
         }
         EXPECT_EQ(found.Stuck(), std::nullopt);
         EXPECT_GT(found.Wins() + found.Losses(), 0);
@@ -92,7 +103,8 @@ protected:
         Faults::Clear();
     }
 
-    static constexpr int kPatience = 3600;
+    static constexpr float kSecondsOnMenu = 30;
+    static constexpr int kMostTurns = 3600;
 };
 
 TEST_F(DamagedSaveTest, TheOtherKeysAreKeptAndALevelCanBePlayed) {
@@ -102,10 +114,12 @@ TEST_F(DamagedSaveTest, TheOtherKeysAreKeptAndALevelCanBePlayed) {
         AddDamageToValue(damages, key);
         AddDamageToFields(damages, key);
     }
-    const std::size_t keys = Store::Keys().size();
+    // This one exists only while a chest is open.
+    AddDamageToValue(damages, "ProgressReward_Open");
+    const std::size_t keys = Store::Keys().size() + 1;
 
     int tried = 0;
-    for (std::size_t i = 0; i < damages.size(); i += QuickOrLong(97, 1)) {
+    for (std::size_t i = 0; i < damages.size(); i += QuickOrLong(131, 1)) {
         SCOPED_TRACE(damages[i].key + ": " + damages[i].description);
         StartFromSoundSave();
         damages[i].apply();
