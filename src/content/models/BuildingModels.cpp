@@ -223,6 +223,12 @@ MeshRenderer& AddProp(Object& parent, const char* name, MeshBuilder (*build)()) 
     return MeshRenderer::AddTo(parent.AddChild(name), Meshes::Get(name, [&] { return build().Build(); }));
 }
 
+// What stands beside the yard has to fit between its wall and the edge of the screen.
+float ScaleOf(BuildingLook look) {
+    if (IsTower(look)) return 1;
+    return look == BuildingLook::Castle ? 0.76f : 0.86f;
+}
+
 }  // namespace
 
 BuildingModel AddBuildingModel(Object& parent, BuildingLook look, int level) {
@@ -242,6 +248,8 @@ BuildingModel AddBuildingModel(Object& parent, BuildingLook look, int level) {
         return building;
     }
 
+    const float scale = ScaleOf(look);
+    model.SetLocalScale(scale);
     model.AddChild("Shadow", {0.12f, 0, 0.1f}).Add<BlobShadow>().radius = building.size.x * 0.8f;
     if (IsTower(look)) {
         building.turret = model.AddChild("Turret", {0, TowerHeight(look, level) + 0.08f, 0});
@@ -250,6 +258,7 @@ BuildingModel AddBuildingModel(Object& parent, BuildingLook look, int level) {
         renderer.AddPart(*building.turret, Meshes::Get(name + "Turret", [&] { return Turret(look, level).Build(); }));
         building.size.y += 0.5f;
     }
+    building.size *= scale;
     return building;
 }
 

@@ -40,6 +40,8 @@ inline constexpr Color kStone = Color::Hex(0xb9b8c4);
 inline constexpr Color kSlate = Color::Hex(0x7f8399);
 inline constexpr Color kBrick = Color::Hex(0xd0664a);
 inline constexpr Color kCopper = Color::Hex(0xe08a4c);
+// What pipe pieces lie on.
+inline constexpr Color kTile = Color::Hex(0x3d4c9a);
 
 // The land. Its greens are greyer and darker than a zombie's skin, which has to stand out against them.
 inline constexpr Color kGrass = Color::Hex(0x6aa860);

@@ -17,14 +17,14 @@ using namespace palette;
 
 constexpr float kHalfTile = 0.5f;
 // From a trough's middle to the inner and outer face of its walls.
-constexpr float kInner = 0.17f;
-constexpr float kOuter = 0.31f;
+constexpr float kInner = 0.19f;
+constexpr float kOuter = 0.34f;
 constexpr float kWallWidth = kOuter - kInner;
 constexpr float kWallMiddle = (kInner + kOuter) / 2;
 constexpr float kFloorHeight = 0.08f;
 // Any higher and the near wall would hide the floor.
-constexpr float kWallHeight = 0.15f;
-constexpr float kKeepRadius = 0.44f;
+constexpr float kWallHeight = 0.16f;
+constexpr float kKeepRadius = 0.47f;
 constexpr float kKeepHeight = 0.2f;
 
 // Directions from a piece's middle, as yaws.
@@ -87,7 +87,7 @@ MeshBuilder ArmWalls(float start) {
 
 // The stout posts on either side of an opening, which make it stand out from a closed side.
 MeshBuilder Mouth() {
-    constexpr Vec3 kPost{0.21f, 0.21f, 0.14f};
+    constexpr Vec3 kPost{0.23f, 0.22f, 0.13f};
     MeshBuilder posts;
     posts.BevelledBox(kPost, 0.025f,
                       {.at = {kInner + kPost.x / 2 - 0.01f, kPost.y / 2, kHalfTile - kPost.z / 2}, .mirror = true});
@@ -126,9 +126,9 @@ Shared<Mesh> BuildWalls(PipeShape shape) {
         walls.Add(shape == PipeShape::House ? KeepWalls() : JunctionWalls(shape));
     }
     MeshBuilder piece;
-    piece.Add(walls, {.color = Colors::White.Shaded(0.9f)});
+    piece.Add(walls, {.color = Colors::White.Shaded(0.94f)});
     for (const float yaw : OpeningsOf(shape)) piece.Add(Mouth(), {.turn = {0, yaw, 0}});
-    return piece.ShadeFoot(0.35f).Build();
+    return piece.ShadeFoot(0.45f).Build();
 }
 
 Shared<Mesh> BuildFloor(PipeShape shape) {
@@ -141,7 +141,7 @@ Shared<Mesh> BuildFloor(PipeShape shape) {
                       {.at = Towards(yaw, kHalfTile / 2, kFloorHeight / 2), .turn = {0, yaw, 0}});
         }
     }
-    if (shape == PipeShape::House) floor.Cylinder(0.36f, kFloorHeight, {.at = {0, kFloorHeight / 2, 0}}, 16);
+    if (shape == PipeShape::House) floor.Cylinder(0.39f, kFloorHeight, {.at = {0, kFloorHeight / 2, 0}}, 16);
     return MeshBuilder().Add(floor, kAccent).Build();
 }
 
@@ -169,11 +169,11 @@ Shared<Mesh> HouseArrowMesh() {
     return Meshes::Get("HouseArrow", [] {
         const auto head = [](float grown) {
             return std::vector<Vec2>{
-                {-0.2f - grown * 2, 0.26f - grown}, {0, 0.52f + grown * 1.6f}, {0.2f + grown * 2, 0.26f - grown}};
+                {-0.19f - grown * 2, 0.38f - grown}, {0, 0.6f + grown * 1.6f}, {0.19f + grown * 2, 0.38f - grown}};
         };
         return MeshBuilder()
             .Extrude(head(0.03f), 0.02f, {.at = {0, 0.22f, 0}, .turn = {90, 0, 0}, .color = kInk})
-            .Extrude(head(0), 0.02f, {.at = {0, 0.23f, 0}, .turn = {90, 0, 0}, .color = kGold, .finish = Finish::Glow})
+            .Extrude(head(0), 0.02f, {.at = {0, 0.23f, 0}, .turn = {90, 0, 0}, .color = kWhite, .finish = Finish::Glow})
             .Build();
     });
 }
@@ -181,8 +181,8 @@ Shared<Mesh> HouseArrowMesh() {
 Shared<Mesh> PipeArchMesh() {
     return Meshes::Get("PipeArch", [] {
         return MeshBuilder()
-            .Cylinder(0.085f, 0.3f, {.at = {0.3f, 0.15f, 0}, .mirror = true})
-            .Arc(0.3f, 0.06f, 180, {.at = {0, 0.3f, 0}, .turn = {0, 90, 90}}, 8)
+            .Cylinder(0.09f, 0.22f, {.at = {0.32f, 0.11f, 0}, .mirror = true})
+            .Box({0.64f, 0.06f, 0.1f}, {.at = {0, 0.22f, 0}})
             .ShadeFoot()
             .Build();
     });
@@ -202,14 +202,11 @@ Shared<Mesh> ExitFlashMesh() {
 }
 
 Shared<Mesh> BoardMesh(float size) {
-    constexpr float kRim = 0.16f;
+    constexpr float kRim = 0.12f;
     const float half = size / 2 + kRim / 2 + 0.03f;
     MeshBuilder board;
-    board.Plane(Vec2(2 * half), {.at = {0, 0.016f, 0}, .color = Color::Hex(0x2c3158)});
-    board.Add(Frame(half, {kRim, 0.06f}, kWood));
-    for (const float z : {-half, half}) {
-        board.BevelledBox({0.28f, 0.12f, 0.28f}, 0.04f, {.at = {half, 0.06f, z}, .color = kGold, .mirror = true});
-    }
+    board.Plane(Vec2(2 * half), {.at = {0, 0.016f, 0}, .color = Color::Hex(0x1f2550)});
+    board.Add(Frame(half, {kRim, 0.06f}, kStone));
     return board.Build();
 }
 
@@ -228,8 +225,8 @@ Shared<Mesh> TileStoneMesh() {
 Shared<Mesh> StallMesh() {
     return Meshes::Get("Stall", [] {
         return MeshBuilder()
-            .BevelledBox({1.24f, 0.2f, 1.24f}, 0.05f, {.at = {0, kStallHeight - 0.11f, 0}, .color = kWood})
-            .Plane(Vec2(1.06f), {.at = {0, kStallHeight, 0}, .color = Color::Hex(0x545f94)})
+            .BevelledBox({1.24f, 0.2f, 1.24f}, 0.05f, {.at = {0, kStallHeight - 0.11f, 0}, .color = kNavy})
+            .Plane(Vec2(1.12f), {.at = {0, kStallHeight, 0}, .color = kTile})
             .Build();
     });
 }

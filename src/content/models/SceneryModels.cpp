@@ -224,7 +224,25 @@ Shared<Mesh> BaseWallMesh(int look) {
         .Build();
 }
 
+Shared<Mesh> CourtyardMesh() {
+    constexpr float kFoot = kYardMinZ;
+    constexpr float kLength = kWallFrontZ - kFoot;
+    const Vec3 top = kUp * kCourtyardHeight;
+    MeshBuilder court;
+    court.Box({2 * kWallSideX, kCourtyardHeight, kLength}, {.at = top / 2.0f + kForward * (kFoot + kLength / 2), .color = kGrass.Shaded(1.12f)});
+    court.Box({3.5f, 0.04f, 3.3f}, {.at = top + kForward * 0.3f, .color = kSand});
+    for (float z = -1.65f; z > kFoot; z -= 0.62f) {
+        court.BevelledBox({1, 0.08f, 0.55f}, 0.03f, {.at = top + kForward * z, .color = kSand});
+        court.Add(Flowers(kWhite), {.at = top + Vec3(0.8f, 0, z), .mirror = true});
+    }
+    return court.Add(Oak(kLeaf), {.at = top + Vec3(1.65f, 0, -1.85f), .scale = Vec3(0.5f), .mirror = true}).Build();
+}
+
 }  // namespace
+
+MeshRenderer& AddCourtyardModel(Object& parent) {
+    return MeshRenderer::AddTo(parent.AddChild("Courtyard"), CourtyardMesh());
+}
 
 MeshRenderer& AddEnvironmentModel(Object& parent, int index) {
     const std::string name = "Landscape" + std::to_string(index);
@@ -255,7 +273,7 @@ Shared<Material> LiveTreeMaterial() {
 }
 
 Shared<Material> DeadTreeMaterial() {
-    return Material::Make({.name = "DeadTree", .color = Color::Hex(0xd9bfe0), .saturation = 0.05f});
+    return Material::Make({.name = "DeadTree", .color = Color{1.15f, 1.1f, 1.6f, 1}, .saturation = 0.1f});
 }
 
 }  // namespace content

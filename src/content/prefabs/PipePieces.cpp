@@ -73,9 +73,9 @@ void AddPath(PipeLine& piece, const std::vector<Vec2>& path) {
 }
 
 void AddTrough(PipeLine& piece, PipeShape shape) {
-    piece.normalMaterial = Material::Make({.accent = kIdleFloor});
+    piece.normalMaterial = Material::Make({.accent = kIdleFloor, .glow = 0.6f});
     piece.connectedMaterial = Material::Make({.accent = kConnectedFloor, .glow = 0.8f});
-    piece.erroredMaterial = Material::Make({.accent = kFaultyFloor, .glow = 0.3f});
+    piece.erroredMaterial = Material::Make({.accent = kFaultyFloor, .glow = 0.8f});
 
     MeshRenderer& floor = MeshRenderer::AddTo(piece.Owner().AddChild("Floor"), PipeFloorMesh(shape));
     // Green and red must mean the same on every piece, so the floor keeps the rarity's colour off.
@@ -126,7 +126,7 @@ PipeLine& BuildRankedPiece(Object& root, PipeShape shape, Vec3 badgePlace) {
 }
 
 void BuildGatePiece(Object& root, PipeShape shape, Vec3 gatePlace, float gateYaw) {
-    PipeLine& piece = BuildRankedPiece(root, shape, gatePlace + Vec3(0, 0.36f, 0));
+    PipeLine& piece = BuildRankedPiece(root, shape, gatePlace + Vec3(0, 0.2f, 0));
 
     Object& arch = root.AddChild("Gate", gatePlace);
     arch.SetLocalEulerAngles({0, gateYaw, 0});
@@ -136,14 +136,15 @@ void BuildGatePiece(Object& root, PipeShape shape, Vec3 gatePlace, float gateYaw
 
     auto& gate = arch.Add<TemplateSystems::TriggerSpawner>();
     gate.gatePipeLine = piece;
-    gate.gateText = AddLabel(piece._uIInfo, "Count", Place::Center({100, 70}), {.text = "+1", .size = 38});
+    AddImage(piece._uIInfo, "Sign", Place::Center(Vec2(58), {0, -1}), {.sprite = UiSprites::RoundButton, .color = palette::kBlue});
+    gate.gateText = AddLabel(piece._uIInfo, "Count", Place::Center({100, 70}, {0, 2}), {.text = "+1", .size = 34});
 }
 
 // A star for each merge, for eyes that do not go by colour.
 void AddRankStars(PipeLine& piece) {
     constexpr float kStarSize = 22;
     constexpr float kStarPitch = 11;
-    Object& row = AddRect(piece._uIInfo, "Stars", Place::Center({100, kStarSize}, {0, -7})).Owner();
+    Object& row = AddRect(piece._uIInfo, "Stars", Place::Center({100, kStarSize}, {0, -16})).Owner();
     piece.OnRarityChanged.Add(&row, [&row, &piece] {
         row.DestroyChildren();
         const int stars = piece.RarityIndex();
@@ -155,9 +156,9 @@ void AddRankStars(PipeLine& piece) {
 
 void BuildHouse(Object& root, TroopType hero) {
     const std::string id = ToText(static_cast<int>(hero));
-    PipeLine& piece = BuildRankedPiece(root, PipeShape::House, {0, 0.16f, -0.08f});
+    PipeLine& piece = BuildRankedPiece(root, PipeShape::House, {0, 0.12f, -0.06f});
     MeshRenderer::AddTo(root.AddChild("Arrow"), HouseArrowMesh());
-    AddIcon(piece._uIInfo, "Hero", Place::Center(Vec2(56), {0, 2}), "Hero_" + id);
+    AddIcon(piece._uIInfo, "Hero", Place::Center(Vec2(76), {0, 5}), "Hero_" + id);
     AddRankStars(piece);
 
     auto& spawner = root.Add<Corvex::Combat::ArmySpawner>();
@@ -166,7 +167,7 @@ void BuildHouse(Object& root, TroopType hero) {
     spawner.spawnPoint = root.AddChild("Door", {0, kPointHeight, 0});
     spawner.spawnerHouse = piece;
     spawner.slider =
-        AddBar(piece._uIInfo, "Progress", Place::Center({44, 14}, {0, -19}), {.color = UiColors::Yellow, .value = 0})
+        AddBar(piece._uIInfo, "Progress", Place::Center({52, 14}, {0, -29}), {.color = UiColors::Yellow, .value = 0})
             .slider;
 }
 

@@ -23,16 +23,16 @@ struct View {
     float distance;
 };
 
-constexpr float kFieldOfView = 30;
-// The yard's near edge sits just above the HUD's buttons.
-constexpr View kBuildView{"BuildCamera", {0, 0.35f}, field::kCameraPitch, 32};
-// From the shop, just above the conveyor, up to where the zombies appear.
-constexpr View kBattleView{"BattleCamera", {0, 3.1f}, field::kCameraPitch, 38};
-constexpr View kZoneView{"ZoneCamera", {0, 0}, field::kCameraPitch, 62};
-constexpr View kMenuView{"MenuCamera", {0, -2.3f}, 44, 42};
+constexpr float kFieldOfView = 24;
+// As close as the castle allows, and steep, for the board's sake. The yard's near edge is just above the HUD's buttons.
+constexpr View kBuildView{"BuildCamera", {0, 0.12f}, 60, 37.2f};
+// From the board, just above the conveyor, to beyond where the zombies appear.
+constexpr View kBattleView{"BattleCamera", {0, 4.9f}, 52, 44};
+constexpr View kZoneView{"ZoneCamera", {0, 0}, 56, 78};
+constexpr View kMenuView{"MenuCamera", {0, -2.3f}, 42, 51};
 
 // Nothing comes near the camera, and a far near plane keeps the layers of the ground apart.
-constexpr float kNearClip = 4;
+constexpr float kNearClip = 10;
 
 VirtualCamera& AddView(Object& parent, const View& view, Ref<Object> follow) {
     const Quat rotation = Euler(view.pitch, 0, 0);

@@ -16,26 +16,23 @@ struct Spot {
     operator engine::Vec3() const { return {x, 0, z}; }
 };
 
-// The cameras of a level look down at this angle, so a sign that faces the player is pitched by it too.
-inline constexpr float kCameraPitch = 56;
-
 inline constexpr int kBoardSize = 4;
 inline constexpr float kTileSpacing = 1;
 
 // Each stall has about 1.3 of width. Any nearer, and a piece just lifted from one would already aim at the board.
-inline constexpr std::array kShopSlots{Spot{-2.1f, -3.55f}, Spot{-0.7f, -3.55f}, Spot{0.7f, -3.55f}};
-inline constexpr Spot kTrash{2.1f, -3.55f};
+inline constexpr std::array kShopSlots{Spot{-1.98f, -3.55f}, Spot{-0.64f, -3.55f}, Spot{0.7f, -3.55f}};
+inline constexpr Spot kTrash{2.02f, -3.55f};
 
 // The centre lines of the base's wall: a front and two sides that end beside the board's last row.
 inline constexpr float kWallFrontZ = 2.6f;
-inline constexpr float kWallSideX = 2.6f;
+inline constexpr float kWallSideX = 2.42f;
 inline constexpr float kWallEndZ = -2.1f;
 inline constexpr float kWallThickness = 0.5f;
 // Any higher and it would hide the rider's feet.
 inline constexpr float kWallMaxHeight = 0.9f;
 
 // The paved yard that holds the board and the shop. Nothing walks on it but the rider.
-inline constexpr float kYardHalfWidth = 2.85f;
+inline constexpr float kYardHalfWidth = 2.68f;
 inline constexpr float kYardMinZ = -4.6f;
 inline constexpr float kYardMaxZ = 2.85f;
 
@@ -44,7 +41,7 @@ inline constexpr Spot kRiderSpawn{0, 3.9f};
 inline constexpr float kRiderRange = 15;
 inline constexpr float kBattleLineZ = 4.5f;
 // Gate slot i stands i to the right of this, so slots 2 and 4 cover the board's two halves and 3 its middle.
-inline constexpr Spot kGateAnchor{-3, 6.7f};
+inline constexpr Spot kGateAnchor{-3, 6.2f};
 inline constexpr int kSpawnRadius = 13;
 // Enemies appear up to 3 beyond the spawn radius. Tall scenery belongs outside this.
 inline constexpr float kWalkableRadius = 17;
@@ -53,18 +50,18 @@ inline constexpr float kGroundRadius = 45;
 // The safe zone's radius at each of its levels.
 inline constexpr std::array kZoneRadii{6.6f, 8.0f, 9.6f, 11.5f};
 
-// Building slots. A building covers about 1.8 each way, the castle 2.4.
-inline constexpr Spot kCastleSlot{-4.1f, 0.5f};
+// Building slots. A building covers about 1.5 each way, the castle 1.8.
+inline constexpr Spot kCastleSlot{-3.52f, 0.5f};
 // Zone level 1.
-inline constexpr Spot kFirstHouseSlot{-3.9f, -2.6f};
-inline constexpr Spot kRightTowerSlot{3.7f, 3.9f};
-inline constexpr Spot kLeftTowerSlot{-3.7f, 3.9f};
-inline constexpr Spot kFirstBarracksSlot{3.9f, 0.5f};
+inline constexpr Spot kFirstHouseSlot{-3.46f, -2.6f};
+inline constexpr Spot kRightTowerSlot{3.5f, 3.9f};
+inline constexpr Spot kLeftTowerSlot{-3.5f, 3.9f};
+inline constexpr Spot kFirstBarracksSlot{3.52f, 0.5f};
 // Zone level 2.
-inline constexpr Spot kSecondHouseSlot{3.9f, -2.6f};
+inline constexpr Spot kSecondHouseSlot{3.46f, -2.6f};
 inline constexpr Spot kFrontWallSlot{0, 8.2f};
-inline constexpr Spot kFarRightTowerSlot{4.4f, 7.0f};
-inline constexpr Spot kFarLeftTowerSlot{-4.4f, 7.0f};
+inline constexpr Spot kFarRightTowerSlot{3.9f, 6.7f};
+inline constexpr Spot kFarLeftTowerSlot{-3.9f, 6.7f};
 // Zone level 3.
 inline constexpr Spot kSecondBarracksSlot{-7.2f, 3.6f};
 inline constexpr Spot kRightWallSlot{7.6f, 2.4f};
@@ -78,9 +75,12 @@ inline constexpr std::array kTrees{
     Spot{7.6f, 7.4f},   Spot{-8.6f, -4.0f}, Spot{-2.6f, -8.4f}, Spot{3.0f, -8.2f},
 };
 
+// How long the sun and the ground take to turn from day to dusk, and back.
+inline constexpr float kDuskSeconds = 2;
+
 // The HUD's bands, in reference pixels. The conveyor owns the bottom one; the reroll and fight buttons sit above it.
 inline constexpr float kConveyorHeight = 270;
 inline constexpr float kButtonRowHeight = 150;
-inline constexpr float kTopBarHeight = 230;
+inline constexpr float kTopBarHeight = 200;
 
 }  // namespace content::field

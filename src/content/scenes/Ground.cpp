@@ -27,7 +27,8 @@ constexpr int kPavingRows = 8;
 constexpr float kPavingGap = 0.06f;
 
 constexpr float kDuskIntensity = 0.45f;
-constexpr float kDuskSeconds = 2;
+// Bright, so that the units keep their colours. It is the gloom on the ground that makes the night.
+constexpr Color kDuskSky{0.66f, 0.72f, 0.96f, 1};
 
 Shared<Mesh> YardMesh() {
     const Vec2 size{2 * kYardHalfWidth, kYardMaxZ - kYardMinZ};
@@ -54,7 +55,8 @@ void AddSun(SceneParts& scene) {
     GameManager& game = *scene.game;
     game.directionalLight = scene.world->AddChild("Sun").Add<Light>();
     game.directionalLight->duskIntensity = game.nightLightIntensity = kDuskIntensity;
-    game.lightTransitionDuration = kDuskSeconds;
+    game.directionalLight->duskAmbient = kDuskSky;
+    game.lightTransitionDuration = field::kDuskSeconds;
     game.SetDayLight(true);
 
     const auto dawn = [&game] { game.SetDayLight(false); };

@@ -31,6 +31,8 @@ constexpr float kRidingSpeed = 4;
 // Short enough that what he shoots at is in view.
 constexpr float kBowRange = 7;
 constexpr float kBodyRadius = 0.4f;
+// A head taller than his soldiers. Any larger and he hides the battle line.
+constexpr float kFigureScale = 0.74f;
 
 void AddMovement(Object& rider, const MountedRider& model) {
     rider.Add<CapsuleCollider>().SetRadius(kBodyRadius).SetHeight(model.height).SetCenter(kUp * (model.height / 2));
@@ -73,7 +75,7 @@ PlayerAttackController& AddAttack(Object& rider, const MountedRider& model, Obje
 OstrelPlayerController& AddLife(Object& rider, const MountedRider& model) {
     auto& health = rider.Add<PlayerHeroEntity>();
     health.healthBarUI =
-        AddHealthBar(rider, {.height = model.height + 0.6f, .width = 1.1f, .alwaysShown = true, .hasNumber = true});
+        AddHealthBar(rider, {.height = model.height * kFigureScale + 0.6f, .width = 0.9f, .alwaysShown = true, .hasNumber = true});
 
     auto& life = rider.Add<OstrelPlayerController>();
     life.playerHeroEntity = health;
@@ -91,7 +93,9 @@ void BuildRider(SceneParts& scene) {
     Object& rider = scene.world->AddChild("Rider", field::kRiderSpawn);
     rider.SetTag(Tags::Player);
     rider.SetLayer(Layers::Avatar);
-    const MountedRider model = AddMountedRiderModel(rider);
+    Object& figure = rider.AddChild("Figure");
+    figure.SetLocalScale(kFigureScale);
+    const MountedRider model = AddMountedRiderModel(figure);
 
     AddMovement(rider, model);
     AddAnimation(rider, model);

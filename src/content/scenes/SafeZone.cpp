@@ -3,10 +3,12 @@
 #include "base/CircularHolePlane.h"
 #include "base/CircularHolePlaneManager.h"
 #include "base/SafeZoneController.h"
+#include "content/scenes/Field.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Tween.h"
 #include "framework/screens/UIManager.h"
 #include "run/GameManager.h"
 
@@ -15,16 +17,30 @@ using namespace engine;
 namespace content {
 namespace {
 
-constexpr Color kGloom = Color::Hex(0x1c1040, 0.42f);
-constexpr Color kTorchlight = Color::Hex(0xffc078);
+// Over the ground outside the zone.
+constexpr Color kDayGloom = Color::Hex(0x1a3c8c, 0.36f);
+constexpr Color kDuskGloom = Color::Hex(0x1a2384, 0.74f);
+constexpr Color kTorchlight = Color::Hex(0xffdcae);
 // Above the landscape, and below the blob shadows.
 constexpr float kGloomY = 0.02f;
 
-void AddDarkGround(Object& parent) {
+void AddDarkGround(Object& parent, GameManager& game) {
     Object& object = parent.AddChild("DarkGround", kUp * kGloomY);
     object.SetLocalScale(CircularHolePlane::kDrawnScale);
-    const Material gloom{.shading = Shading::Unlit, .color = kGloom, .sortingOrder = Material::kGroundOrder};
-    object.Add<CircularHolePlane>().meshFilter = MeshRenderer::AddTo(object, nullptr, Material::Make(gloom));
+    const Material gloom{.shading = Shading::Unlit, .color = kDayGloom, .sortingOrder = Material::kGroundOrder};
+    MeshRenderer& ground = MeshRenderer::AddTo(object, nullptr, Material::Make(gloom));
+    object.Add<CircularHolePlane>().meshFilter = ground;
+
+    const auto fadeTo = [&ground](Color color) {
+        return [&ground, color] {
+            Tweens::KillAllOn(&ground);
+            Tweens::Value(&ground, ground.MaterialColor(), color, field::kDuskSeconds, [&ground](Color now) { ground.SetMaterialColor(now); });
+        };
+    };
+    game.OnCombatPhaseStart.Add(&ground, fadeTo(kDuskGloom));
+    game.OnBuildPhaseStart.Add(&ground, fadeTo(kDayGloom));
+    game.OnLevelComplete.Add(&ground, fadeTo(kDayGloom));
+    UISystems::UIManager::onMenuSet.Add(&ground, fadeTo(kDayGloom));
 }
 
 }  // namespace
@@ -32,7 +48,7 @@ void AddDarkGround(Object& parent) {
 void BuildSafeZone(SceneParts& scene) {
     Object& object = scene.world->AddChild("SafeZone");
     object.Add<CircularHolePlaneManager>();
-    AddDarkGround(object);
+    AddDarkGround(object, *scene.game);
 
     auto& zone = object.AddChild("Controller").Add<SafeZoneController>();
     zone.safeZoneConfig = scene.game->safeZoneConfig;

@@ -5,6 +5,7 @@
 #include "base/menu/CharacterTriggerHandler.h"
 #include "content/kit/Kit.h"
 #include "content/models/BuildingModels.h"
+#include "content/models/SceneryModels.h"
 #include "content/prefabs/BuildingEffects.h"
 #include "content/scenes/Field.h"
 #include "content/scenes/SceneParts.h"
@@ -51,15 +52,14 @@ constexpr std::array kPlots{
 // The trigger covers the pad and the doorstep. Any larger, and the rider could touch two slots at once.
 const Vec3 kTriggerSize{1.6f, 2, 2.05f};
 const Vec3 kTriggerCenter{0, 1, -0.3f};
-const Vec3 kDoorstep{0, 0, -1.3f};
-const Vec3 kCastleDoorstep{0, 0, -1.55f};
+const Vec3 kDoorstep{0, 0, -1.2f};
 
-void AddMarker(SlotBuildingBehaviour& slot, const Plot& plot) {
+void AddMarker(SlotBuildingBehaviour& slot) {
     Object& marker = slot.Owner().AddChild("Marker");
     marker.SetTag(Tags::SlotBuilder);
     slot.emptyMarker = AddSlotMarkerModel(marker).Owner();
     slot.upgradeMarker = AddUpgradeMarkerModel(marker).Owner();
-    slot.upgradeMarker->SetLocalPosition(plot.type == BuildingType::Base ? kCastleDoorstep : kDoorstep);
+    slot.upgradeMarker->SetLocalPosition(kDoorstep);
     slot.upgradeMarker->SetLocalScale(0.75f);
     marker.SetLayer(Layers::Interactive);
     slot.Collider = marker.Add<BoxCollider>().SetSize(kTriggerSize).SetCenter(kTriggerCenter).SetTrigger();
@@ -75,7 +75,7 @@ SlotBuildingBehaviour& AddSlot(Object& parent, const Plot& plot) {
     slot.parentBuilding->SetLocalEulerAngles(kUp * plot.yaw);
     slot.disapearEffect = AddDustCloud(object);
     slot.buildingEffect = AddWoodChips(object);
-    AddMarker(slot, plot);
+    AddMarker(slot);
 
     Object& site = object.AddChild("BuildingSite");
     AddScaffoldModel(site);
@@ -88,7 +88,8 @@ SlotBuildingBehaviour& AddSlot(Object& parent, const Plot& plot) {
 // A glimpse of a grown base, for the menu to stand in front of.
 Object& AddShowpiece(Object& world) {
     Object& showpiece = world.AddChild("Showpiece");
-    AddBuildingModel(showpiece.AddChild("Castle", {0, 0, -0.2f}), BuildingLook::Castle, kBuildingLevels).model->SetLocalScale(1.4f);
+    AddCourtyardModel(showpiece);
+    AddBuildingModel(showpiece.AddChild("Castle", {0, kCourtyardHeight, 0.3f}), BuildingLook::Castle, kBuildingLevels).model->SetLocalScale(1.3f);
     AddBuildingModel(showpiece.AddChild("LeftTower", kLeftTowerSlot), BuildingLook::ArrowTower, 2);
     AddBuildingModel(showpiece.AddChild("RightTower", kRightTowerSlot), BuildingLook::CannonTower, 2);
     AddBuildingModel(showpiece.AddChild("Barracks", kFirstBarracksSlot), BuildingLook::GuardBarracks, 2);

@@ -48,7 +48,7 @@ void BuildTile(Object& root) {
 
     TilePipe& tile = root.Add<TilePipe>();
     tile._renderer = face;
-    face.color = tile._normalColor = Color::Hex(0x545f94);
+    face.color = tile._normalColor = palette::kTile;
     tile._enterColor = Color::Hex(0xb6ff8c);
     tile._redColor = Color::Hex(0xff6464);
     tile._stoneVisual = MeshRenderer::AddTo(root.AddChild("Stone"), TileStoneMesh()).Owner();
@@ -69,7 +69,7 @@ PipeShopItem& AddStall(Object& shop, int index) {
     Object& stall = shop.AddChild("Shop" + ToText(index), field::kShopSlots[index]);
     MeshRenderer::AddTo(stall, StallMesh());
 
-    WorldCanvas& tag = AddWorldCanvas(stall, "PriceTag", {0, 0, -0.78f}, {120, 52});
+    WorldCanvas& tag = AddWorldCanvas(stall, "PriceTag", {0, 0, -0.84f}, {112, 48});
     AddRounded(tag, "Plate", Place::Fill(), UiColors::Ink);
 
     PipeShopItem& item = stall.Add<PipeShopItem>();

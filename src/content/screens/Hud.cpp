@@ -49,19 +49,19 @@ void AddCoinEffect(SceneParts& scene, Image& icon) {
 }
 
 void AddCounters(SceneParts& scene, UIGameCtr& hud) {
-    const IconText gold = AddPill(hud, "Gold", Place::TopLeft({230, 76}, {kMargin + 8, kMargin + 4}), "gold");
+    const IconText gold = AddPill(hud, "Gold", Place::TopLeft({230, 76}, {kMargin + 8, kMargin - 4}), "gold");
     hud._textGoldReward = gold.label;
     AddCoinEffect(scene, gold.icon);
-    hud._textEnemyKill = AddPill(hud, "Enemies", Place::TopLeft({170, 62}, {kMargin + 8, 130}), "zombie").label;
+    hud._textEnemyKill = AddPill(hud, "Enemies", Place::TopLeft({170, 62}, {kMargin + 8, 116}), "zombie").label;
     hud.listViewSkills = AddSkillList(hud, "Skills", Place::TopLeft({88, 900}, {kMargin, field::kTopBarHeight}), 88, 1);
 }
 
 void AddProgress(SceneParts& scene, UIGameCtr& hud) {
-    Image& plate = AddRounded(hud, "Progress", Place::Top({400, 124}, {0, kMargin - 6}), UiColors::Smoke, 32);
-    hud._textChapter = AddLabel(plate, "Chapter", Place::TopBand(48, 8, 16), {.size = TextSize::Small, .color = UiColors::Yellow});
-    hud._textWave = AddLabel(plate, "Wave", Place::BottomBand(68, 6, 16), {.size = TextSize::Heading});
+    Image& plate = AddRounded(hud, "Progress", Place::Top({400, 110}, {0, kMargin - 12}), UiColors::Smoke, 32);
+    hud._textChapter = AddLabel(plate, "Chapter", Place::TopBand(44, 4, 16), {.size = TextSize::Small, .color = UiColors::Yellow});
+    hud._textWave = AddLabel(plate, "Wave", Place::BottomBand(64, 4, 16), {.size = TextSize::Heading});
 
-    const Bar bar = AddBar(hud, "BaseHealth", Place::Top({370, 46}, {15, 160}), {.text = "0"});
+    const Bar bar = AddBar(hud, "BaseHealth", Place::Top({370, 46}, {15, 138}), {.text = "0"});
     AddIcon(bar.slider, "Icon", Place::Left({76, 76}, {-46, 0}), "wall");
     HealthBarUI& health = bar.slider.Owner().Add<HealthBarUI>();
     health.healthSlider = bar.slider;

@@ -46,11 +46,11 @@ Shared<StonePatternData> StonePatternTable() {
 
 void SetPipeRarityColors(Corvex::GameConfig& config) {
     // No green and no pure red: on the board those tell a sound line from a faulty one.
-    config.ColorWithRarity = {Color::Hex(0xbccbe4), Color::Hex(0x4fb0ff), Color::Hex(0xc47aff),
-                              Color::Hex(0xffc233), Color::Hex(0xff7ab8), Color::Hex(0x4dfff0)};
+    config.ColorWithRarity = {Color::Hex(0xffa851), Color::Hex(0x4fc0ff), Color::Hex(0xcf8aff),
+                              Color::Hex(0xffe93d), Color::Hex(0xff7ab8), Color::Hex(0x4dfff0)};
     for (const Color& color : config.ColorWithRarity) config.MaterialRarity.Add(Material::Make({.accent = color}));
     // The last is for pieces that never merge.
-    config.ColorWithRarity.Add(palette::kWood);
+    config.ColorWithRarity.Add(Color::Hex(0xf0b478));
 }
 
 }  // namespace content
