@@ -1,0 +1,159 @@
+#include <fmt/format.h>
+
+#include "base/buildings/BuildingManager.h"
+#include "content/scenes/Field.h"
+#include "playtest/Driver.h"
+#include "playtest/Hand.h"
+#include "playtest/bot/Bot.h"
+#include "playtest/bot/Conveyor.h"
+#include "playtest/bot/Riding.h"
+#include "playtest/bot/Sight.h"
+#include "playtest/commands/tour/Tour.h"
+#include "run/GameManager.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+using sight::Screen;
+namespace field = content::field;
+
+// One with gates on the field.
+constexpr int kBuildingChapter = 3;
+// The last chapter before they repeat, which nobody wins without building.
+constexpr int kHopelessChapter = 9;
+// Whatever things cost.
+constexpr int kPlenty = 200;
+constexpr int kLessonPictures = 3;
+constexpr float kHandPatience = 10;
+constexpr float kGlanceSeconds = 0.6f;
+constexpr float kScreenSeconds = 2.5f;
+constexpr float kBeltSeconds = 60;
+
+bool IsShowing(Screen screen) {
+    return sight::CurrentScreen() == screen;
+}
+
+// A build phase opens with a house and two straights on offer.
+void ShowTroopLine(Tour& tour) {
+    Driver& driver = tour.driver;
+    GameManager::Instance()->AddGold(kPlenty);
+    driver.Carry("Shop0Piece", "Tile_1_1");
+    tour.Snap("piece_in_hand");
+    driver.Release();
+    driver.Wait(kGlanceSeconds);
+
+    // A straight that lies across the house's door makes the line faulty.
+    const Side door = sight::PipeBoard().tiles[kBoardSize + 1].piece->Door();
+    const std::string doorstep = "Tile_" + Board::Address(*Board::Neighbour(kBoardSize + 1, door));
+    for (const Offer& offer : sight::ShopOffers()) {
+        if (offer.piece.ExitFrom(Turned(door, 2))) continue;
+        driver.Drag(fmt::format("Shop{}Piece", offer.stall), doorstep);
+        break;
+    }
+    driver.Wait(kGlanceSeconds);
+    tour.Snap("faulty_line");
+
+    Plumber(driver).SpendGold();
+    tour.Visit("Reroll", "laid_line");
+}
+
+void ShowBuildPanel(Tour& tour) {
+    BuildingManager::Instance()->AddResources(kPlenty);
+    RideTo(tour.driver, field::kCastleSlot);
+    tour.Snap("at_a_slot");
+    tour.Visit("Craft", "castle_panel");
+    tour.Visit("Building0/Build", "scaffold");
+    tour.driver.Wait(kScreenSeconds - kGlanceSeconds);
+    tour.Snap("zone_growing");
+    tour.driver.Wait(kScreenSeconds);
+
+    RideTo(tour.driver, field::kLeftTowerSlot);
+    tour.Press("Craft");
+    tour.Visit("HousesTab", "houses_panel");
+    tour.Visit("BarracksTab", "barracks_panel");
+    tour.Visit("TowersTab", "towers_panel");
+    tour.Press("Building1/Build");
+    tour.Visit("Craft", "upgrade_panel");
+    tour.Press("CloseBuildPanel");
+
+    RideTo(tour.driver, Nearest(sight::LivingTrees(), sight::RiderPosition()));
+    tour.driver.Wait(kGlanceSeconds);
+    tour.Snap("felling");
+    RideTo(tour.driver, field::kRiderSpawn);
+}
+
+void ShowCardsAndSkills(Tour& tour) {
+    Driver& driver = tour.driver;
+    driver.Press(sight::BeltCards().at(1));
+    driver.Slide(driver.Locate("Bin") + Vec2(0, 40), 12);
+    driver.Wait(kGlanceSeconds);
+    tour.Snap("card_in_hand");
+    driver.Release();
+
+    while (!IsShowing(Screen::SkillPick)) {
+        if (!driver.WaitUntil([] { return sight::BeltCards().size() > 2; }, kBeltSeconds)) throw Failure("no cards come");
+        BinACard(driver);
+    }
+    driver.Wait(kScreenSeconds);
+    tour.Snap("skill_pick");
+    PickSkill(driver);
+    tour.Visit("Pause", "pause");
+}
+
+}  // namespace
+
+void TourFirstLaunch(Tour& tour) {
+    Driver& driver = tour.driver;
+    driver.Wait(kScreenSeconds);
+    tour.Snap("title");
+    tour.Launch();
+    for (int lesson = 1; lesson <= kLessonPictures; ++lesson) {
+        if (!driver.WaitUntil([] { return ReadHand().has_value(); }, kHandPatience)) throw Failure("no hand shows");
+        driver.Wait(kGlanceSeconds);
+        tour.Snap(fmt::format("tutorial_{}", lesson));
+        FollowHand(driver);
+    }
+
+    if (!Bot(driver, Bot::Effort::Sensible).PlayChapter().won) throw Failure("the first chapter was lost");
+    driver.Wait(kScreenSeconds);
+    tour.Snap("victory");
+    tour.Press("Continue");
+    driver.Wait(kGlanceSeconds);
+    tour.Snap("new_hero");
+    tour.Visit("CloseNewHero", "first_menu");
+}
+
+void TourBuilding(Tour& tour) {
+    tour.PrepareVeteran(kBuildingChapter);
+    tour.Launch();
+    tour.Press("Play");
+    tour.Snap("dealing");
+    tour.driver.Wait(2 * kScreenSeconds);
+    tour.Snap("empty");
+    ShowTroopLine(tour);
+    ShowBuildPanel(tour);
+    ShowCardsAndSkills(tour);
+}
+
+void TourDefeat(Tour& tour) {
+    Driver& driver = tour.driver;
+    tour.PrepareVeteran(kHopelessChapter);
+    tour.Launch();
+    tour.Press("Play");
+    tour.Visit("Fight", "wave_banner");
+    // Out of the light he withers, and then haunts the field.
+    RideTo(driver, {0, 0, -field::kSpawnRadius});
+    tour.Snap("outside_the_zone");
+    RideTo(driver, field::kRiderSpawn);
+    while (!IsShowing(Screen::Defeat)) {
+        if (IsShowing(Screen::Victory)) throw Failure("a chapter was won with nothing built");
+        if (IsShowing(Screen::Building)) tour.Press("Fight");
+        if (sight::BaseHealth() < 50 && !tour.Has("siege")) tour.Snap("siege");
+        driver.Wait(kGlanceSeconds);
+    }
+    driver.Wait(kScreenSeconds);
+    tour.Snap("result");
+}
+
+}  // namespace playtest
