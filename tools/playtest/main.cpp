@@ -28,6 +28,7 @@ constexpr Command kCommands[] = {
      playtest::BotCommand},
     {"monkey", "--minutes M", "touches at random (--advanced: from a save far into the game; --shot FILE: at the end)",
      playtest::MonkeyCommand},
+    {"tour", "DIR [--only LEG]", "takes a picture of every screen, popup and phase", playtest::TourCommand},
 };
 
 constexpr int kUsageStatus = 2;

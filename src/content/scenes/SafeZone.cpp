@@ -33,7 +33,7 @@ void AddDarkGround(Object& parent, GameManager& game) {
 
     const auto fadeTo = [&ground](Color color) {
         return [&ground, color] {
-            Tweens::KillAllOn(&ground);
+            Tweens::Kill(&ground);
             Tweens::Value(&ground, ground.MaterialColor(), color, field::kDuskSeconds, [&ground](Color now) { ground.SetMaterialColor(now); });
         };
     };

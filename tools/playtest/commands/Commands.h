@@ -10,5 +10,6 @@ void ScriptCommand(Arguments& arguments);
 void BotCommand(Arguments& arguments);
 void MonkeyCommand(Arguments& arguments);
 void BenchCommand(Arguments& arguments);
+void TourCommand(Arguments& arguments);
 
 }  // namespace playtest

@@ -17,7 +17,7 @@ constexpr float kIdleSeconds = 3;
 void ShowMainPage(Tour& tour) {
     tour.Snap("main");
     tour.Visit("Settings", "settings");
-    tour.Press("SettingsPopupClose");
+    tour.Press("CloseSettings");
     tour.Visit("PreviousChapter", "chests_earned");
     tour.Press("PreviousChapter");
     tour.Visit("WoodChest", "chest_reward");
