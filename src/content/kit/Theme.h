@@ -20,7 +20,7 @@ inline constexpr Color Dusk = Color::Hex(0x5266c4);
 inline constexpr Color Night = Color::Hex(0x34407f);
 inline constexpr Color Midnight = Color::Hex(0x232a57);
 // Behind a popup, and behind a number shown over the field.
-inline constexpr Color Dim = Color::Hex(0x140f2b, 0.72f);
+inline constexpr Color Dim = Color::Hex(0x141450, 0.76f);
 inline constexpr Color Smoke = Color::Hex(0x1d1838, 0.7f);
 
 // Buttons: green goes on, yellow fights or pays, blue is neutral, red leaves or destroys.

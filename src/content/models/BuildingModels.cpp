@@ -40,8 +40,8 @@ MeshBuilder CastleTurret(float height, Color wall) {
 }
 
 MeshBuilder Castle(int level) {
-    const Color wall = level == 3 ? kWhite : kStone.Shaded(0.95f + 0.08f * level);
-    const Color trim = level == 3 ? kGold : kSteel;
+    const Color wall = level == 3 ? kWhite : Lerp(kStone, kCream, 0.3f * level);
+    const Color trim = level == 3 ? kGold : kWhite;
     const float hall = 0.55f + 0.12f * level;
     const float keep = hall + 0.3f + 0.22f * level;
     MeshBuilder castle = Footing({2.3f, 2.1f});
@@ -225,8 +225,7 @@ MeshRenderer& AddProp(Object& parent, const char* name, MeshBuilder (*build)()) 
 
 // What stands beside the yard has to fit between its wall and the edge of the screen.
 float ScaleOf(BuildingLook look) {
-    if (IsTower(look)) return 1;
-    return look == BuildingLook::Castle ? 0.76f : 0.86f;
+    return look == BuildingLook::Castle ? 0.73f : 0.82f;
 }
 
 }  // namespace
@@ -250,7 +249,7 @@ BuildingModel AddBuildingModel(Object& parent, BuildingLook look, int level) {
 
     const float scale = ScaleOf(look);
     model.SetLocalScale(scale);
-    model.AddChild("Shadow", {0.12f, 0, 0.1f}).Add<BlobShadow>().radius = building.size.x * 0.8f;
+    model.AddChild("Shadow", {0.12f, 0, 0.1f}).Add<BlobShadow>().radius = building.size.x * 0.7f;
     if (IsTower(look)) {
         building.turret = model.AddChild("Turret", {0, TowerHeight(look, level) + 0.08f, 0});
         building.turret->SetLocalScale(0.85f + 0.1f * level);

@@ -17,14 +17,16 @@ using namespace palette;
 
 constexpr float kHalfTile = 0.5f;
 // From a trough's middle to the inner and outer face of its walls.
-constexpr float kInner = 0.19f;
-constexpr float kOuter = 0.34f;
+constexpr float kInner = 0.21f;
+constexpr float kOuter = 0.35f;
 constexpr float kWallWidth = kOuter - kInner;
 constexpr float kWallMiddle = (kInner + kOuter) / 2;
+// The dark gap that this leaves keeps the colours of floor and walls apart.
+constexpr float kFloorHalf = kInner - 0.035f;
 constexpr float kFloorHeight = 0.08f;
 // Any higher and the near wall would hide the floor.
 constexpr float kWallHeight = 0.16f;
-constexpr float kKeepRadius = 0.47f;
+constexpr float kKeepHalf = 0.44f;
 constexpr float kKeepHeight = 0.2f;
 
 // Directions from a piece's middle, as yaws.
@@ -87,25 +89,26 @@ MeshBuilder ArmWalls(float start) {
 
 // The stout posts on either side of an opening, which make it stand out from a closed side.
 MeshBuilder Mouth() {
-    constexpr Vec3 kPost{0.23f, 0.22f, 0.13f};
+    constexpr Vec3 kPost{0.21f, 0.22f, 0.13f};
     MeshBuilder posts;
     posts.BevelledBox(kPost, 0.025f,
                       {.at = {kInner + kPost.x / 2 - 0.01f, kPost.y / 2, kHalfTile - kPost.z / 2}, .mirror = true});
     return posts;
 }
 
-// A round keep, open at the top and towards +z.
+// A little fort with a turret at each corner, open at the top and towards +z.
 MeshBuilder KeepWalls() {
-    constexpr float kDoorYaw = 30;
-    constexpr float kThickness = 0.11f;
-    MeshBuilder keep = Bend({}, kKeepRadius - kThickness, kKeepRadius, kDoorYaw, 360 - kDoorYaw, kKeepHeight);
-    for (const float yaw : {72.0f, 115.0f, 158.0f}) {
-        keep.BevelledBox({0.17f, 0.14f, 0.15f}, 0.02f,
-                         {.at = Towards(yaw, kKeepRadius - kThickness / 2, kKeepHeight + 0.04f),
-                          .turn = {0, yaw, 0},
-                          .mirror = true});
+    constexpr float kThickness = 0.1f;
+    constexpr float kMiddle = kKeepHalf - kThickness / 2;
+    MeshBuilder keep;
+    for (const float yaw : {kEast, kSouth, kWest}) {
+        keep.Box({2 * kKeepHalf, kWallHeight, kThickness}, {.at = Towards(yaw, kMiddle, kWallHeight / 2), .turn = {0, yaw, 0}});
     }
-    return keep.Add(ArmWalls(0.3f));
+    for (const float z : {-0.34f, 0.34f}) {
+        keep.Cylinder(0.12f, kKeepHeight, {.at = {0.34f, kKeepHeight / 2, z}, .mirror = true}, 6)
+            .Cone(0.15f, 0.2f, {.at = {0.34f, kKeepHeight + 0.1f, z}, .mirror = true}, 6);
+    }
+    return keep;
 }
 
 MeshBuilder JunctionWalls(PipeShape shape) {
@@ -127,21 +130,23 @@ Shared<Mesh> BuildWalls(PipeShape shape) {
     }
     MeshBuilder piece;
     piece.Add(walls, {.color = Colors::White.Shaded(0.94f)});
-    for (const float yaw : OpeningsOf(shape)) piece.Add(Mouth(), {.turn = {0, yaw, 0}});
+    if (shape != PipeShape::House) {
+        for (const float yaw : OpeningsOf(shape)) piece.Add(Mouth(), {.turn = {0, yaw, 0}});
+    }
     return piece.ShadeFoot(0.45f).Build();
 }
 
 Shared<Mesh> BuildFloor(PipeShape shape) {
     MeshBuilder floor;
     if (shape == PipeShape::Corner) {
-        floor.Add(CornerStrip(-kInner, kInner, kFloorHeight));
+        floor.Add(CornerStrip(-kFloorHalf, kFloorHalf, kFloorHeight));
     } else {
         for (const float yaw : OpeningsOf(shape)) {
-            floor.Box({2 * kInner, kFloorHeight, kHalfTile},
+            floor.Box({2 * kFloorHalf, kFloorHeight, kHalfTile},
                       {.at = Towards(yaw, kHalfTile / 2, kFloorHeight / 2), .turn = {0, yaw, 0}});
         }
     }
-    if (shape == PipeShape::House) floor.Cylinder(0.39f, kFloorHeight, {.at = {0, kFloorHeight / 2, 0}}, 16);
+    if (shape == PipeShape::House) floor.Box({0.66f, kFloorHeight, 0.66f}, {.at = {0, kFloorHeight / 2, 0}});
     return MeshBuilder().Add(floor, kAccent).Build();
 }
 

@@ -154,7 +154,8 @@ void AddFacets(MeshBuilder& land, Color color, RandomStream& chance) {
 }
 
 void AddBlotch(MeshBuilder& land, Vec3 at, float radius, Color color, RandomStream& chance) {
-    land.Disc(radius, {.at = at, .turn = {0, chance.Range(0.0f, 360.0f), 0}, .scale = {1, 1, 0.8f}, .color = color}, 7);
+    const int sides = radius > 2 ? 16 : 7;
+    land.Disc(radius, {.at = at, .turn = {0, chance.Range(0.0f, 360.0f), 0}, .scale = {1, 1, 0.8f}, .color = color}, sides);
 }
 
 // The way the zombies have trodden, from the far woods down to the wall.
@@ -225,17 +226,16 @@ Shared<Mesh> BaseWallMesh(int look) {
 }
 
 Shared<Mesh> CourtyardMesh() {
-    constexpr float kFoot = kYardMinZ;
-    constexpr float kLength = kWallFrontZ - kFoot;
+    constexpr float kLength = kWallFrontZ - kYardMinZ;
     const Vec3 top = kUp * kCourtyardHeight;
+    const MeshBuilder planter = Drum(0.26f, 0.32f, 0.22f, kBrick).Add(Oak(kLeaf.Shaded(1.15f)), {.scale = Vec3(0.55f)});
     MeshBuilder court;
-    court.Box({2 * kWallSideX, kCourtyardHeight, kLength}, {.at = top / 2.0f + kForward * (kFoot + kLength / 2), .color = kGrass.Shaded(1.12f)});
-    court.Box({3.5f, 0.04f, 3.3f}, {.at = top + kForward * 0.3f, .color = kSand});
-    for (float z = -1.65f; z > kFoot; z -= 0.62f) {
-        court.BevelledBox({1, 0.08f, 0.55f}, 0.03f, {.at = top + kForward * z, .color = kSand});
-        court.Add(Flowers(kWhite), {.at = top + Vec3(0.8f, 0, z), .mirror = true});
-    }
-    return court.Add(Oak(kLeaf), {.at = top + Vec3(1.65f, 0, -1.85f), .scale = Vec3(0.5f), .mirror = true}).Build();
+    court.Add(Block({2 * kYardHalfWidth, kCourtyardHeight, kLength}, kSand), {.at = kForward * (kYardMinZ + kLength / 2)});
+    // A carpet from the castle's door.
+    const Vec3 carpet = top + kForward * kYardMinZ / 2.0f;
+    court.Box({1.15f, 0.02f, -kYardMinZ}, {.at = carpet, .color = kGold}).Box({0.95f, 0.04f, -kYardMinZ}, {.at = carpet, .color = kRed});
+    for (const float z : {-2.2f, -3.9f}) court.Add(planter, {.at = top + Vec3(1.35f, 0, z), .mirror = true});
+    return court.Build();
 }
 
 }  // namespace

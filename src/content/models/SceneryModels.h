@@ -26,8 +26,8 @@ engine::MeshRenderer& AddTreeModel(engine::Object& parent, int variant);
 engine::Shared<engine::Material> LiveTreeMaterial();
 engine::Shared<engine::Material> DeadTreeMaterial();
 
-// A raised lawn with a path, which covers the pipe board while the menu is up.
-inline constexpr float kCourtyardHeight = 0.14f;
+// A raised court that covers the pipe board and the shop while the menu is up.
+inline constexpr float kCourtyardHeight = 0.18f;
 engine::MeshRenderer& AddCourtyardModel(engine::Object& parent);
 
 }  // namespace content

@@ -80,7 +80,7 @@ MeshBuilder WizardHat(Color cloth) {
 
 MeshBuilder GreatHelm() {
     return MeshBuilder()
-        .BevelledBox({0.44f, 0.42f, 0.41f}, 0.07f, {.at = {0, 0.19f, 0}, .color = kSteel})
+        .BevelledBox({0.44f, 0.42f, 0.41f}, 0.07f, {.at = {0, 0.19f, 0}, .color = Lerp(kSteel, kBlue, 0.32f)})
         .Add(Patch(0.3f, 0.085f), {.at = {0, 0.2f, 0.208f}, .color = kInk})
         .Add(Patch(0.06f, 0.13f), {.at = {0, 0.115f, 0.208f}, .color = kInk})
         .Add(Patch(0.045f, 0.045f),
@@ -184,7 +184,7 @@ Biped Bruiser() {
     soldier.scale = 1.06f;
     soldier.armTurn = {-58, 32, 14};
     soldier.head = [] {
-        return Hatted(HornedHelmet(kNavy), kFire)
+        return Hatted(HornedHelmet(Lerp(kBlue, kNavy, 0.35f)), kFire)
             .TaperedBox({0.14f, 0.17f, 0.08f}, {2.6f, 1.6f}, {.at = {0, 0.015f, 0.16f}, .color = kFire});
     };
     soldier.leftArm = soldier.arm;

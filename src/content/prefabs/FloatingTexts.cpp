@@ -32,9 +32,9 @@ Corvex::FloatingTextCase DamageNumber(HitType type, Color color, float size) {
 
 List<Corvex::FloatingTextCase> FloatingTexts() {
     return {
-        DamageNumber(HitType::Hit, UiColors::White, 44),
-        DamageNumber(HitType::HitResist, UiColors::Grey, 38),
-        DamageNumber(HitType::HitWeakness, UiColors::Yellow, 58),
+        DamageNumber(HitType::Hit, UiColors::White, 40),
+        DamageNumber(HitType::HitResist, Lerp(UiColors::Grey, UiColors::White, 0.5f), 32),
+        DamageNumber(HitType::HitWeakness, UiColors::Yellow, 52),
     };
 }
 

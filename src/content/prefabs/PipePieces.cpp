@@ -28,7 +28,7 @@ namespace {
 using PipeType = PipeLine::PipeType;
 
 constexpr Color kIdleFloor = Color::Hex(0xfff3d6);
-constexpr Color kConnectedFloor = Color::Hex(0x52f060);
+constexpr Color kConnectedFloor = Color::Hex(0x3ee04e);
 constexpr Color kFaultyFloor = Color::Hex(0xff4242);
 
 constexpr float kPointHeight = 0.1f;
@@ -136,8 +136,8 @@ void BuildGatePiece(Object& root, PipeShape shape, Vec3 gatePlace, float gateYaw
 
     auto& gate = arch.Add<TemplateSystems::TriggerSpawner>();
     gate.gatePipeLine = piece;
-    AddImage(piece._uIInfo, "Sign", Place::Center(Vec2(58), {0, -1}), {.sprite = UiSprites::RoundButton, .color = palette::kBlue});
-    gate.gateText = AddLabel(piece._uIInfo, "Count", Place::Center({100, 70}, {0, 2}), {.text = "+1", .size = 34});
+    AddImage(piece._uIInfo, "Sign", Place::Center(Vec2(52), {0, -1}), {.sprite = UiSprites::RoundButton, .color = palette::kBlue});
+    gate.gateText = AddLabel(piece._uIInfo, "Count", Place::Center({100, 70}, {0, 2}), {.text = "+1", .size = 31});
 }
 
 // A star for each merge, for eyes that do not go by colour.
@@ -158,7 +158,7 @@ void BuildHouse(Object& root, TroopType hero) {
     const std::string id = ToText(static_cast<int>(hero));
     PipeLine& piece = BuildRankedPiece(root, PipeShape::House, {0, 0.12f, -0.06f});
     MeshRenderer::AddTo(root.AddChild("Arrow"), HouseArrowMesh());
-    AddIcon(piece._uIInfo, "Hero", Place::Center(Vec2(76), {0, 5}), "Hero_" + id);
+    AddIcon(piece._uIInfo, "Hero", Place::Center(Vec2(72), {0, 5}), "Hero_" + id);
     AddRankStars(piece);
 
     auto& spawner = root.Add<Corvex::Combat::ArmySpawner>();

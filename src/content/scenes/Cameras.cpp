@@ -25,11 +25,11 @@ struct View {
 
 constexpr float kFieldOfView = 24;
 // As close as the castle allows, and steep, for the board's sake. The yard's near edge is just above the HUD's buttons.
-constexpr View kBuildView{"BuildCamera", {0, 0.12f}, 60, 37.2f};
+constexpr View kBuildView{"BuildCamera", {0, 0.12f}, 60, 37.6f};
 // From the board, just above the conveyor, to beyond where the zombies appear.
 constexpr View kBattleView{"BattleCamera", {0, 4.9f}, 52, 44};
 constexpr View kZoneView{"ZoneCamera", {0, 0}, 56, 78};
-constexpr View kMenuView{"MenuCamera", {0, -2.3f}, 42, 51};
+constexpr View kMenuView{"MenuCamera", {0, -2.2f}, 40, 46};
 
 // Nothing comes near the camera, and a far near plane keeps the layers of the ground apart.
 constexpr float kNearClip = 10;

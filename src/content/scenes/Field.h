@@ -50,15 +50,15 @@ inline constexpr float kGroundRadius = 45;
 // The safe zone's radius at each of its levels.
 inline constexpr std::array kZoneRadii{6.6f, 8.0f, 9.6f, 11.5f};
 
-// Building slots. A building covers about 1.5 each way, the castle 1.8.
-inline constexpr Spot kCastleSlot{-3.52f, 0.5f};
+// Building slots. A building covers about 1.4 each way, the castle 1.7.
+inline constexpr Spot kCastleSlot{-3.48f, 0.5f};
 // Zone level 1.
-inline constexpr Spot kFirstHouseSlot{-3.46f, -2.6f};
+inline constexpr Spot kFirstHouseSlot{-3.42f, -2.6f};
 inline constexpr Spot kRightTowerSlot{3.5f, 3.9f};
 inline constexpr Spot kLeftTowerSlot{-3.5f, 3.9f};
-inline constexpr Spot kFirstBarracksSlot{3.52f, 0.5f};
+inline constexpr Spot kFirstBarracksSlot{3.48f, 0.5f};
 // Zone level 2.
-inline constexpr Spot kSecondHouseSlot{3.46f, -2.6f};
+inline constexpr Spot kSecondHouseSlot{3.42f, -2.6f};
 inline constexpr Spot kFrontWallSlot{0, 8.2f};
 inline constexpr Spot kFarRightTowerSlot{3.9f, 6.7f};
 inline constexpr Spot kFarLeftTowerSlot{-3.9f, 6.7f};
@@ -75,12 +75,9 @@ inline constexpr std::array kTrees{
     Spot{7.6f, 7.4f},   Spot{-8.6f, -4.0f}, Spot{-2.6f, -8.4f}, Spot{3.0f, -8.2f},
 };
 
-// How long the sun and the ground take to turn from day to dusk, and back.
-inline constexpr float kDuskSeconds = 2;
-
 // The HUD's bands, in reference pixels. The conveyor owns the bottom one; the reroll and fight buttons sit above it.
 inline constexpr float kConveyorHeight = 270;
 inline constexpr float kButtonRowHeight = 150;
-inline constexpr float kTopBarHeight = 200;
+inline constexpr float kTopBarHeight = 170;
 
 }  // namespace content::field

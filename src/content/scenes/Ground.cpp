@@ -1,5 +1,6 @@
 #include "content/scenes/Ground.h"
 
+#include "content/scenes/Dusk.h"
 #include "content/scenes/Field.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/nav/Navigation.h"
@@ -27,7 +28,6 @@ constexpr int kPavingRows = 8;
 constexpr float kPavingGap = 0.06f;
 
 constexpr float kDuskIntensity = 0.45f;
-// Bright, so that the units keep their colours. It is the gloom on the ground that makes the night.
 constexpr Color kDuskSky{0.66f, 0.72f, 0.96f, 1};
 
 Shared<Mesh> YardMesh() {
@@ -56,7 +56,7 @@ void AddSun(SceneParts& scene) {
     game.directionalLight = scene.world->AddChild("Sun").Add<Light>();
     game.directionalLight->duskIntensity = game.nightLightIntensity = kDuskIntensity;
     game.directionalLight->duskAmbient = kDuskSky;
-    game.lightTransitionDuration = field::kDuskSeconds;
+    game.lightTransitionDuration = kDuskSeconds;
     game.SetDayLight(true);
 
     const auto dawn = [&game] { game.SetDayLight(false); };

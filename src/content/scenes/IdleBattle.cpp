@@ -14,10 +14,10 @@ namespace content {
 namespace {
 
 // The battle runs across the screen, in the strip that the menu leaves free between its ribbon and the castle.
-constexpr field::Spot kDefenderSpot{-5.2f, 7.2f};
+constexpr field::Spot kDefenderSpot{-4.6f, 7.0f};
 constexpr field::Spot kHordeSpot{10, 6.8f};
 // The menu's camera is further off than the level's.
-constexpr float kFigureScale = 1.3f;
+constexpr float kFigureScale = 1.2f;
 
 void BuildShambler(Object& root) {
     root.SetLocalScale(kFigureScale);

@@ -3,12 +3,11 @@
 #include "base/CircularHolePlane.h"
 #include "base/CircularHolePlaneManager.h"
 #include "base/SafeZoneController.h"
-#include "content/scenes/Field.h"
+#include "content/scenes/Dusk.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/tween/Tween.h"
 #include "framework/screens/UIManager.h"
 #include "run/GameManager.h"
 
@@ -18,29 +17,18 @@ namespace content {
 namespace {
 
 // Over the ground outside the zone.
-constexpr Color kDayGloom = Color::Hex(0x1a3c8c, 0.36f);
-constexpr Color kDuskGloom = Color::Hex(0x1a2384, 0.74f);
-constexpr Color kTorchlight = Color::Hex(0xffdcae);
+constexpr DayColors kGloom{.day = Color::Hex(0x1238a8, 0.36f), .dusk = Color::Hex(0x14268e, 0.68f), .menu = Color::Hex(0x1238a8, 0.12f)};
+constexpr Color kTorchlight = Color::Hex(0xfff0dc);
 // Above the landscape, and below the blob shadows.
 constexpr float kGloomY = 0.02f;
 
 void AddDarkGround(Object& parent, GameManager& game) {
     Object& object = parent.AddChild("DarkGround", kUp * kGloomY);
     object.SetLocalScale(CircularHolePlane::kDrawnScale);
-    const Material gloom{.shading = Shading::Unlit, .color = kDayGloom, .sortingOrder = Material::kGroundOrder};
+    const Material gloom{.shading = Shading::Unlit, .color = kGloom.day, .sortingOrder = Material::kGroundOrder};
     MeshRenderer& ground = MeshRenderer::AddTo(object, nullptr, Material::Make(gloom));
     object.Add<CircularHolePlane>().meshFilter = ground;
-
-    const auto fadeTo = [&ground](Color color) {
-        return [&ground, color] {
-            Tweens::Kill(&ground);
-            Tweens::Value(&ground, ground.MaterialColor(), color, field::kDuskSeconds, [&ground](Color now) { ground.SetMaterialColor(now); });
-        };
-    };
-    game.OnCombatPhaseStart.Add(&ground, fadeTo(kDuskGloom));
-    game.OnBuildPhaseStart.Add(&ground, fadeTo(kDayGloom));
-    game.OnLevelComplete.Add(&ground, fadeTo(kDayGloom));
-    UISystems::UIManager::onMenuSet.Add(&ground, fadeTo(kDayGloom));
+    TintByTimeOfDay(ground, game, kGloom);
 }
 
 }  // namespace

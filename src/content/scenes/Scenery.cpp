@@ -4,6 +4,7 @@
 #include "base/TreeInteractiveBehaviour.h"
 #include "content/kit/Kit.h"
 #include "content/models/SceneryModels.h"
+#include "content/scenes/Dusk.h"
 #include "content/scenes/Field.h"
 #include "content/scenes/SceneParts.h"
 #include "engine/core/NumberText.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kWoodPerTree = 6;
 constexpr float kAxeReach = 0.8f;
+// The meadow turns teal, the desert rose and the snow lilac.
+constexpr std::array<Color, kEnvironmentCount> kDuskTints{{{0.68f, 0.8f, 1.15f, 1}, {0.92f, 0.74f, 1, 1}, {0.7f, 0.72f, 0.92f, 1}}};
 // Clear of the health bar of the rider, who stands at the trunk.
 constexpr float kYieldHeight = 3.6f;
 
@@ -47,7 +50,11 @@ TreeInteractiveBehaviour& AddTree(Object& parent, int index) {
 void BuildScenery(SceneParts& scene) {
     Object& scenery = scene.world->AddChild("Scenery");
     auto& controller = scenery.Add<Ostrel::EnvironmentController>();
-    for (int i = 0; i < kEnvironmentCount; ++i) controller.environments.Add(AddEnvironmentModel(scenery, i).Owner());
+    for (int i = 0; i < kEnvironmentCount; ++i) {
+        MeshRenderer& landscape = AddEnvironmentModel(scenery, i);
+        TintByTimeOfDay(landscape, *scene.game, {.dusk = kDuskTints[i]});
+        controller.environments.Add(landscape.Owner());
+    }
     controller.OnChangeEnvironment(0);
 
     for (int i = 0; i < std::ssize(field::kTrees); ++i) {

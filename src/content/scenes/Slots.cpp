@@ -52,15 +52,16 @@ constexpr std::array kPlots{
 // The trigger covers the pad and the doorstep. Any larger, and the rider could touch two slots at once.
 const Vec3 kTriggerSize{1.6f, 2, 2.05f};
 const Vec3 kTriggerCenter{0, 1, -0.3f};
-const Vec3 kDoorstep{0, 0, -1.2f};
+const Vec3 kDoorstep{0, 0, -1.15f};
 
 void AddMarker(SlotBuildingBehaviour& slot) {
     Object& marker = slot.Owner().AddChild("Marker");
     marker.SetTag(Tags::SlotBuilder);
     slot.emptyMarker = AddSlotMarkerModel(marker).Owner();
+    slot.emptyMarker->SetLocalScale(0.88f);
     slot.upgradeMarker = AddUpgradeMarkerModel(marker).Owner();
     slot.upgradeMarker->SetLocalPosition(kDoorstep);
-    slot.upgradeMarker->SetLocalScale(0.75f);
+    slot.upgradeMarker->SetLocalScale(0.68f);
     marker.SetLayer(Layers::Interactive);
     slot.Collider = marker.Add<BoxCollider>().SetSize(kTriggerSize).SetCenter(kTriggerCenter).SetTrigger();
     slot.model = marker;
@@ -78,7 +79,7 @@ SlotBuildingBehaviour& AddSlot(Object& parent, const Plot& plot) {
     AddMarker(slot);
 
     Object& site = object.AddChild("BuildingSite");
-    AddScaffoldModel(site);
+    AddScaffoldModel(site).Owner().SetLocalScale(0.85f);
     slot.buildingSite = site;
     slot.buildingProgressSlider =
         AddProgressRing(AddWorldCanvas(site, "Progress", kDoorstep), "Ring", Place::Center({90, 90}));

@@ -20,21 +20,21 @@ namespace content {
 namespace {
 
 // How far a badge's middle keeps from the HUD and the sides, so that all of it shows.
-constexpr float kBadgeReach = 100;
+constexpr float kBadgeReach = 84;
 // The empty strip under the base's health bar.
-constexpr float kTopBarFoot = 30;
+constexpr float kTopBarFoot = 36;
 // Under the yard's paving, so that a trail ends at the wall and does not cross the board.
 constexpr float kTrailY = 0.006f;
 
 void BuildBadge(Object& root) {
-    Place::Center({112, 112}).ApplyTo(root);
+    Place::Center({100, 100}).ApplyTo(root);
     UiRect& arrow = AddRect(root, "Arrow");
-    AddImage(arrow, "Tip", Place::Top({64, 40}, {0, -30}), {.sprite = UiSprites::Tail, .color = UiColors::Red})
+    AddImage(arrow, "Tip", Place::Top({56, 34}, {0, -25}), {.sprite = UiSprites::Tail, .color = UiColors::Red})
         .Owner()
         .SetLocalEulerAngles({0, 0, 180});
     AddImage(root, "Disc", Place::Fill(), {.sprite = UiSprites::RoundButton, .color = UiColors::Red});
-    AddIcon(root, "Icon", Place::Top({68, 68}, {0, 10}), "zombie");
-    AddLabel(root, "Count", Place::Bottom({130, 56}, {0, -8}), {.size = 48});
+    AddIcon(root, "Icon", Place::Top({62, 62}, {0, 6}), "zombie");
+    AddLabel(root, "Count", Place::Bottom({130, 50}, {0, -2}), {.size = 42});
 }
 
 // One chevron that points along u.

@@ -24,6 +24,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/Layers.h"
 #include "framework/pools/ArmyPoolManager.h"
+#include "framework/screens/UIManager.h"
 #include "run/GameManager.h"
 
 using namespace engine;
@@ -60,9 +61,9 @@ void BuildFieldGate(Object& root) {
     root.Add<BoxCollider>().SetSize(kGateTrigger).SetCenter({0, kGateTrigger.y / 2, 0}).SetTrigger();
     MeshRenderer::AddTo(root, FieldGateFrameMesh());
     MeshRenderer::AddTo(root.AddChild("Veil"), FieldGateVeilMesh(),
-                        Material::Make({.shading = Shading::Unlit, .color = palette::kSpark.WithAlpha(0.42f)}));
+                        Material::Make({.shading = Shading::Unlit, .color = palette::kSpark.WithAlpha(0.6f)}));
     root.Add<MutilpleGate>().gateText =
-        AddWorldLabel(root, "Count", {0, kFieldGateHeight / 2, 0}, {.size = TextSize::Title});
+        AddWorldLabel(root, "Count", {0, kFieldGateHeight * 0.42f, 0}, {.size = TextSize::Title});
 }
 
 PipeShopItem& AddStall(Object& shop, int index) {
@@ -91,7 +92,9 @@ PipeShopController& AddShop(Object& parent) {
 
 void AddTrash(Object& parent) {
     Object& trash = parent.AddChild("Trash", field::kTrash);
-    trash.Add<TrashPipePlace>();
+    auto& place = trash.Add<TrashPipePlace>();
+    // The next build phase brings it back.
+    UISystems::UIManager::onMenuSet.Add(&place, &TrashPipePlace::DisableTrashPipePlace);
     trash.Add<BlobShadow>().radius = 0.6f;
     MeshRenderer::AddTo(trash, TrashMesh());
     AddIcon(AddWorldCanvas(trash, "Sign", {0, 0.52f, 0}, Vec2(52)), "Icon", Place::Fill(), "bin");

@@ -49,20 +49,20 @@ void AddCoinEffect(SceneParts& scene, Image& icon) {
 }
 
 void AddCounters(SceneParts& scene, UIGameCtr& hud) {
-    const IconText gold = AddPill(hud, "Gold", Place::TopLeft({230, 76}, {kMargin + 8, kMargin - 4}), "gold");
+    const IconText gold = AddPill(hud, "Gold", Place::TopLeft({220, 68}, {kMargin + 8, kMargin - 6}), "gold");
     hud._textGoldReward = gold.label;
     AddCoinEffect(scene, gold.icon);
-    hud._textEnemyKill = AddPill(hud, "Enemies", Place::TopLeft({170, 62}, {kMargin + 8, 116}), "zombie").label;
-    hud.listViewSkills = AddSkillList(hud, "Skills", Place::TopLeft({88, 900}, {kMargin, field::kTopBarHeight}), 88, 1);
+    hud._textEnemyKill = AddPill(hud, "Enemies", Place::TopLeft({170, 56}, {kMargin + 8, 106}), "zombie").label;
+    hud.listViewSkills = AddSkillList(hud, "Skills", Place::TopLeft({280, 200}, {kMargin - 8, field::kTopBarHeight + 8}), 62, 4);
 }
 
 void AddProgress(SceneParts& scene, UIGameCtr& hud) {
-    Image& plate = AddRounded(hud, "Progress", Place::Top({400, 110}, {0, kMargin - 12}), UiColors::Smoke, 32);
-    hud._textChapter = AddLabel(plate, "Chapter", Place::TopBand(44, 4, 16), {.size = TextSize::Small, .color = UiColors::Yellow});
-    hud._textWave = AddLabel(plate, "Wave", Place::BottomBand(64, 4, 16), {.size = TextSize::Heading});
+    Image& plate = AddRounded(hud, "Progress", Place::Top({520, 68}, {0, kMargin - 6}), UiColors::Smoke, 32);
+    hud._textChapter = AddLabel(plate, "Chapter", Place::Left({210, 60}, {16, 0}), {.size = TextSize::Small, .color = UiColors::Yellow});
+    hud._textWave = AddLabel(plate, "Wave", Place::Right({280, 64}, {16, 0}), {.size = 48});
 
-    const Bar bar = AddBar(hud, "BaseHealth", Place::Top({370, 46}, {15, 138}), {.text = "0"});
-    AddIcon(bar.slider, "Icon", Place::Left({76, 76}, {-46, 0}), "wall");
+    const Bar bar = AddBar(hud, "BaseHealth", Place::Top({440, 42}, {20, 100}), {.text = "0"});
+    AddIcon(bar.slider, "Icon", Place::Left({66, 66}, {-42, 0}), "wall");
     HealthBarUI& health = bar.slider.Owner().Add<HealthBarUI>();
     health.healthSlider = bar.slider;
     health.fillImage = bar.fill;
@@ -89,7 +89,7 @@ void AddButtons(SceneParts& scene, UIGameCtr& hud) {
 
 void AddCraftButton(UIGameCtr& hud) {
     // Its pivot is put on the slot, so the button itself floats above the rider's head.
-    const Place aboveSlot = Place::Center({150, 150}).Pivoted({0.5f, -1.1f});
+    const Place aboveSlot = Place::Center({150, 150}).Pivoted({0.5f, -1.3f});
     Button& button = AddRoundButton(hud, "Craft", aboveSlot, {.icon = "hammer", .color = UiColors::Green}).button;
     button.onClick.Add(&hud, &UIGameCtr::OnButtonCraftingClick);
     hud.icon_Upgrade = AddIcon(button, "UpgradeMark", Place::TopRight({72, 72}, {-18, -18}), "upgrade").Owner();

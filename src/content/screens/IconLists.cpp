@@ -43,7 +43,8 @@ UIStarCtr& AddStars(Object& tile, float starSize) {
 Prefab SkillTile(float size) {
     return Prefab("Skill", [size](Object& root) {
         Place::Sized(Vec2(size)).ApplyTo(root);
-        AddRounded(root, "Back", Place::Fill(), UiColors::Smoke, size / 5);
+        AddRounded(root, "Rim", Place::Fill(), UiColors::Ink, size / 4);
+        AddRounded(root, "Back", Place::Fill(size / 16), UiColors::Purple, size / 5);
         ListViewItem& item = root.Add<ListViewItem>();
         item.iconImage = AddIcon(root, "Icon", Place::Fill(size / 10));
         item.uIStarCtr = AddStars(root, size * 0.3f);

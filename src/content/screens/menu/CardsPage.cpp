@@ -148,9 +148,9 @@ void AddSwapOverlay(DeckBuilder& deck) {
     deck.cardUIChooseContainerBtn->pressedScale = 1;
 
     AddRibbon(dimmer, "Hint", Place::Top({880, 130}, {0, kDeckHeight + 14}), "Tap a hero to replace", UiColors::Orange);
-    AddIcon(dimmer, "Arrow", Place::Top({110, 110}, {0, kDeckHeight + 150}), "arrow_up");
+    AddIcon(dimmer, "Arrow", Place::Top({90, 90}, {0, kDeckHeight + 136}), "arrow_up");
     deck.cardUIChoose =
-        MakeHeroTile(AddRect(dimmer, "ChosenCard", Place::Top(kTileSize, {0, kDeckHeight + 280})).Owner());
+        MakeHeroTile(AddRect(dimmer, "ChosenCard", Place::Top(kTileSize, {0, kDeckHeight + 226})).Owner());
     deck.cardUIChoose->isNoEventClick = true;
 }
 

@@ -31,7 +31,7 @@ constexpr int kWoodGift = 60;
 constexpr float kCameraSeconds = 1;
 constexpr double kLongestChapter = 20 * 60;
 // The part of the field that is in view and clear of the HUD.
-constexpr Rect kStage{{-5, -2}, {5, 12.5f}};
+constexpr Rect kStage{{-5, -2}, {5, 13.5f}};
 
 struct Census {
     int living = 0;

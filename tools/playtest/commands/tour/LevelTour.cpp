@@ -24,6 +24,8 @@ constexpr int kBuildingChapter = 3;
 constexpr int kHopelessChapter = 9;
 // Whatever things cost.
 constexpr int kPlenty = 200;
+constexpr int kHouseTile = kBoardSize + 1;
+constexpr int kMostRerolls = 40;
 constexpr int kLessonPictures = 3;
 constexpr float kHandPatience = 10;
 constexpr float kGlanceSeconds = 0.6f;
@@ -34,24 +36,35 @@ bool IsShowing(Screen screen) {
     return sight::CurrentScreen() == screen;
 }
 
-// A build phase opens with a house and two straights on offer.
+// Rerolls until one that runs that way is on offer.
+void BuyStraight(Tour& tour, Side way, int tile) {
+    for (int roll = 0; roll < kMostRerolls; ++roll) {
+        for (const Offer& offer : sight::ShopOffers()) {
+            if (offer.piece.shape != Piece::Shape::Straight || !offer.piece.ExitFrom(way)) continue;
+            tour.driver.Drag(fmt::format("Shop{}Piece", offer.stall), "Tile_" + Board::Address(tile));
+            return tour.driver.Wait(kGlanceSeconds);
+        }
+        GameManager::Instance()->AddGold(sight::RerollPrice());
+        tour.Press("Reroll");
+    }
+    throw Failure("the shop offers no fitting straight");
+}
+
+// A build phase opens with a house in the first stall.
 void ShowTroopLine(Tour& tour) {
     Driver& driver = tour.driver;
     GameManager::Instance()->AddGold(kPlenty);
-    driver.Carry("Shop0Piece", "Tile_1_1");
+    driver.Carry("Shop0Piece", "Tile_" + Board::Address(kHouseTile));
     tour.Snap("piece_in_hand");
     driver.Release();
     driver.Wait(kGlanceSeconds);
 
-    // A straight that lies across the house's door makes the line faulty.
-    const Side door = sight::PipeBoard().tiles[kBoardSize + 1].piece->Door();
-    const std::string doorstep = "Tile_" + Board::Address(*Board::Neighbour(kBoardSize + 1, door));
-    for (const Offer& offer : sight::ShopOffers()) {
-        if (offer.piece.ExitFrom(Turned(door, 2))) continue;
-        driver.Drag(fmt::format("Shop{}Piece", offer.stall), doorstep);
-        break;
-    }
-    driver.Wait(kGlanceSeconds);
+    // The line is faulty, since it runs into the closed side of a pipe.
+    const Side door = sight::PipeBoard().tiles[kHouseTile].piece->Door();
+    const int doorstep = *Board::Neighbour(kHouseTile, door);
+    const std::optional<int> beyond = Board::Neighbour(doorstep, door);
+    if (beyond) BuyStraight(tour, door, doorstep);
+    BuyStraight(tour, Turned(door, 1), beyond.value_or(doorstep));
     tour.Snap("faulty_line");
 
     Plumber(driver).SpendGold();
@@ -77,8 +90,10 @@ void ShowBuildPanel(Tour& tour) {
     tour.Visit("Craft", "upgrade_panel");
     tour.Press("CloseBuildPanel");
 
+    const int wood = sight::Wood();
     RideTo(tour.driver, Nearest(sight::LivingTrees(), sight::RiderPosition()));
-    tour.driver.Wait(kGlanceSeconds);
+    tour.driver.WaitUntil([wood] { return sight::Wood() > wood; }, kScreenSeconds);
+    tour.driver.Wait(kGlanceSeconds / 2);
     tour.Snap("felling");
     RideTo(tour.driver, field::kRiderSpawn);
 }
@@ -142,7 +157,6 @@ void TourDefeat(Tour& tour) {
     tour.Launch();
     tour.Press("Play");
     tour.Visit("Fight", "wave_banner");
-    // Out of the light he withers, and then haunts the field.
     RideTo(driver, {0, 0, -field::kSpawnRadius});
     tour.Snap("outside_the_zone");
     RideTo(driver, field::kRiderSpawn);

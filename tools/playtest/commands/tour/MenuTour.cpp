@@ -24,9 +24,7 @@ void ShowMainPage(Tour& tour) {
     tour.Visit("CloseReward", "chest_opened");
     tour.Press("NextChapter");
     tour.Press("NextChapter");
-    tour.driver.Tap("GoldChest");
-    tour.driver.Wait(0.5f);
-    tour.Snap("chest_preview");
+    tour.Glimpse("GoldChest", "chest_preview");
 }
 
 void ShowCards(Tour& tour) {
@@ -64,7 +62,7 @@ void TourMenu(Tour& tour) {
     ShowCards(tour);
     ShowEquipment(tour);
     tour.Visit("TalentsTab", "talents");
-    tour.Visit("SoonTab", "soon");
+    tour.Glimpse("SoonTab", "soon");
 }
 
 }  // namespace playtest

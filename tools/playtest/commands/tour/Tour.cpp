@@ -11,6 +11,7 @@ namespace playtest {
 namespace {
 
 constexpr float kSettleSeconds = 1;
+constexpr float kGlimpseSeconds = 0.4f;
 constexpr float kButtonPatience = 8;
 constexpr float kFadeSeconds = 2;
 // The same collections whatever the game's seed, so that the menu has something to show on every page.
@@ -45,6 +46,12 @@ void Tour::Snap(std::string_view name) {
 
 void Tour::Visit(std::string_view button, std::string_view picture) {
     Press(button);
+    Snap(picture);
+}
+
+void Tour::Glimpse(std::string_view button, std::string_view picture) {
+    driver.Tap(button);
+    driver.Wait(kGlimpseSeconds);
     Snap(picture);
 }
 

@@ -23,6 +23,8 @@ public:
     // Writes LEG_NAME.png, in place of an earlier picture of that name.
     void Snap(std::string_view name);
     void Visit(std::string_view button, std::string_view picture);
+    // For what fades again before the screen has settled.
+    void Glimpse(std::string_view button, std::string_view picture);
 
     bool Has(std::string_view name) const { return pictures.contains(FileOf(name)); }
     const std::set<std::filesystem::path>& Pictures() const { return pictures; }
