@@ -4,10 +4,11 @@
 
 #include "base/buildings/BuildingManager.h"
 #include "combat/BaseDamageableEntity.h"
+#include "combat/PlayerHeroEntity.h"
 #include "combat/enemies/BaseEnemyBehavior.h"
 #include "data/DataManager.h"
 #include "engine/core/EnumName.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/Find.h"
 #include "playtest/Driver.h"
 #include "run/GameManager.h"
 #include "run/tutorial/Tutorial.h"
@@ -29,7 +30,11 @@ int CountLessonsDone() {
 }
 
 float HealthAtStake(const GameManager& level) {
-    float sum = level.baseDamageableEntity->CurrentHealth();
+    float sum = 0;
+    for (const Ref<BaseDamageableEntity>& structure : FindAll<BaseDamageableEntity>()) {
+        // The rider loses health by merely leaving the safe zone.
+        if (!structure.As<PlayerHeroEntity>()) sum += structure->CurrentHealth();
+    }
     for (const Ref<Object>& enemy : level.ActiveEnemies()) sum += enemy->Get<BaseEnemyBehavior>()->CurrentHealth();
     return sum;
 }

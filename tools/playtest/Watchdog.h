@@ -71,7 +71,7 @@ private:
     int losses = 0;
 
     Stage stage;
-    // The health of the base and of every zombie: a fight is getting somewhere while it changes.
+    // The health of the base, its buildings and every zombie: a fight is getting somewhere while it changes.
     float healthAtStake = 0;
     float awayFromLevel = 0;
     // These count only while the level is on the screen, and a pause does not reset them.
