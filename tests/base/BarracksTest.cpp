@@ -49,24 +49,25 @@ TEST_F(BarracksTest, WhicheverModelFallsTheSquadGoesAndReturnsWithTheBuilding) {
 TEST_F(BarracksTest, TheRecallAndAnUpgradeHealTheWoundsThatZombiesMade) {
     BarrackBuildingBehaviour& barracks = RaiseBarracks(MeleeBarracks);
     BaseAllyBehavior& guard = *barracks.ActiveAllies()[0];
+    const float fullHealth = guard.CurrentHealth();
     Wound(guard, 25);
     barracks.Upgrade();
-    EXPECT_EQ(guard.CurrentHealth(), 60);
+    EXPECT_EQ(guard.CurrentHealth(), fullHealth);
 
     Level().UpdateStat(StatType::ShinyArmor, 0.5f);
     Level().UpdateStat(StatType::Toughness, 3);
     for (int recall = 0; recall < 2; ++recall) {
         Wound(guard, 25);
         Level().EnterBuildPhase();
-        EXPECT_EQ(guard.CurrentHealth(), 90);
+        EXPECT_EQ(guard.CurrentHealth(), 1.5f * fullHealth);
     }
 }
 
 TEST_F(BarracksTest, GuardsGainFromCombatTrainingAndArchersFromMarksmanship) {
     Level().UpdateStat(StatType::CombatTraining, 0.5f);
     Level().UpdateStat(StatType::Marksmanship, 1);
-    for (const auto& [id, damage] : {std::pair{MeleeBarracks, 12}, std::pair{ArcherBarracks, 16}}) {
-        RaiseBarracks(id);
+    for (const auto& [id, factor] : {std::pair{MeleeBarracks, 1.5f}, std::pair{ArcherBarracks, 2.0f}}) {
+        const float damage = factor * RaiseBarracks(id).allyStats.Damage;
         const Dummy target = AddDummy({5, 0, 3.5f});
         ASSERT_TRUE(game->WaitUntil([&] { return !target.hits->empty(); }, 6)) << id;
         EXPECT_EQ(target.hits->front(), damage) << id;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/SafeZoneController.h"
 #include "base/buildings/BaseBuildingBehaviour.h"
 #include "base/buildings/BuildingData.h"
@@ -22,6 +24,30 @@ protected:
     void SetUp() override {
         Play(Waves(5));
         Level().playerController->playerAttackController->SetEnabled(false);
+        UseOwnFigures();
+    }
+
+    // So that no test changes with the game's balance.
+    static void UseOwnFigures() {
+        const struct {
+            const char* id;
+            float health;
+            float damage;
+            float splash;
+            std::array<int, 3> prices;
+        } rows[] = {
+            {"0", 900, 0, 0, {45, 15, 24}},   {"1", 220, 10, 0, {8, 7, 11}},   {"2", 280, 14, 10, {12, 10, 14}},
+            {"3", 180, 18, 6, {14, 11, 15}},  {"6", 320, 36, 0, {12, 10, 14}}, {"5", 160, 0, 0, {3, 2, 2}},
+            {"8", 400, 0, 0, {6, 6, 9}},
+        };
+        for (const auto& row : rows) {
+            BuildingData& kind = *Kind(row.id);
+            kind.HealthBase = row.health;
+            kind.AttackDamageBase = row.damage;
+            kind.levelConfigs[0]->damageExplosion = row.splash;
+            for (int level = 0; level < 3; ++level) kind.levelConfigs[level]->upgradeCost = row.prices[level];
+        }
+        Buildings().SetUpSilverTutorial(60);
     }
 
     static BuildingManager& Buildings() { return *BuildingManager::Instance(); }

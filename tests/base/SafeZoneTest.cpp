@@ -95,6 +95,7 @@ protected:
 
 TEST_F(TreeTest, HitsAreKeptItPaysOnceAndTheNextLevelRestoresItExactly) {
     TreeInteractiveBehaviour& tree = Tree("Tree0");
+    tree.amount = 6;
     const Vec3 labelPlace = tree.info->LocalPosition();
     ChopFor(tree, 1.1f);  // away in the middle of a squash
     game->Wait(2);

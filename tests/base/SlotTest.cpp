@@ -1,6 +1,7 @@
 #include "base/BaseTest.h"
 #include "base/CircularHolePlane.h"
 #include "base/buildings/BuildingIds.h"
+#include "content/tables/Buildings.h"
 #include "data/tables/SafeZoneConfig.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/VirtualCamera.h"
@@ -75,7 +76,7 @@ TEST_F(SlotTest, TheMenuCallsOffAllWorkAndTheNextLevelStartsAfresh) {
 
     Go("Play");
     EXPECT_EQ(OfferedSlots(), 1);
-    EXPECT_EQ(Buildings().CurrentResources(), 60);
+    EXPECT_EQ(Buildings().CurrentResources(), content::kStartingWood);
     EXPECT_EQ(Raise("RightTowerSlot", BuildingIds::ArrowTower).CurrentLevel(), 1);
 }
 

@@ -28,7 +28,7 @@ constexpr float kWallThickness = 0.5f;
 constexpr int kPointsAlongWall = 5;
 // As far as the arm of a zombie that is striking the wall.
 constexpr float kSpikeReach = 1.2f;
-constexpr float kSpikeDamagePerLevel = 3;
+constexpr float kSpikeDamagePerLevel = 6;
 
 template <class Kind>
 Kind& AddBuilding(Object& root) {

@@ -164,6 +164,7 @@ void BuildHouse(Object& root, TroopType hero) {
     auto& spawner = root.Add<Corvex::Combat::ArmySpawner>();
     spawner.id = id;
     spawner.data = Soldier(hero);
+    spawner.spawnInterval = MusterSeconds(hero);
     spawner.spawnPoint = root.AddChild("Door", {0, kPointHeight, 0});
     spawner.spawnerHouse = piece;
     spawner.slider =

@@ -26,14 +26,16 @@ struct Drill {
     float speed;
     float reach;
     float cooldown;
+    // Seconds between two soldiers of one house. The better a soldier, the longer he takes.
+    float muster;
 };
 
 constexpr Drill kDrills[] = {
-    {.type = TroopType::Normal, .name = "Swordsman", .speed = 2.6f, .reach = 1.1f, .cooldown = 1.0f},
-    {.type = TroopType::Bonk, .name = "Bruiser", .speed = 2.2f, .reach = 1.2f, .cooldown = 1.6f},
-    {.type = TroopType::Tanker, .name = "Shieldbearer", .speed = 2.0f, .reach = 1.1f, .cooldown = 1.5f},
-    {.type = TroopType::Speed, .name = "Scout", .speed = 4.0f, .reach = 1.1f, .cooldown = 0.6f},
-    {.type = TroopType::Jump, .name = "Lancer", .speed = 2.8f, .reach = 1.7f, .cooldown = 1.2f},
+    {.type = TroopType::Normal, .name = "Swordsman", .speed = 2.6f, .reach = 1.1f, .cooldown = 1.2f, .muster = 4.5f},
+    {.type = TroopType::Bonk, .name = "Bruiser", .speed = 2.2f, .reach = 1.2f, .cooldown = 1.8f, .muster = 6.0f},
+    {.type = TroopType::Tanker, .name = "Shieldbearer", .speed = 2.0f, .reach = 1.1f, .cooldown = 1.4f, .muster = 6.0f},
+    {.type = TroopType::Speed, .name = "Scout", .speed = 4.0f, .reach = 1.1f, .cooldown = 0.9f, .muster = 3.5f},
+    {.type = TroopType::Jump, .name = "Lancer", .speed = 2.8f, .reach = 1.7f, .cooldown = 1.4f, .muster = 5.5f},
 };
 
 void BuildSoldier(Object& root, const Drill& drill) {
@@ -63,6 +65,10 @@ Shared<EnemyData> Soldier(TroopType type) {
         .prefab = Prefab(drill->name, [drill](Object& root) { BuildSoldier(root, *drill); }),
         .stats = {.moveSpeed = drill->speed, .attackRange = drill->reach, .attackCooldown = drill->cooldown},
     });
+}
+
+float MusterSeconds(TroopType type) {
+    return std::ranges::find(kDrills, type, &Drill::type)->muster;
 }
 
 }  // namespace content

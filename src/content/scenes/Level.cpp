@@ -18,7 +18,7 @@ namespace {
 Shared<Corvex::GameConfig> GameSettings() {
     // The belt brings about ten cards a minute, most of them worth 1 in the bin.
     return Share(
-        Corvex::GameConfig{.baseExperience = 12, .silverStart = 60, .PointBattle = {0, 0, field::kBattleLineZ}});
+        Corvex::GameConfig{.baseExperience = 15, .silverStart = 60, .PointBattle = {0, 0, field::kBattleLineZ}});
 }
 
 Shared<Corvex::SafeZoneConfig> SafeZones() {

@@ -7,6 +7,7 @@
 #include "content/scenes/Dusk.h"
 #include "content/scenes/Field.h"
 #include "content/scenes/SceneParts.h"
+#include "content/tables/Buildings.h"
 #include "engine/core/NumberText.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,7 +20,6 @@ using namespace engine;
 namespace content {
 namespace {
 
-constexpr int kWoodPerTree = 6;
 constexpr float kAxeReach = 0.8f;
 // The meadow turns teal, the desert rose and the snow lilac.
 constexpr std::array<Color, kEnvironmentCount> kDuskTints{{{0.68f, 0.8f, 1.15f, 1}, {0.92f, 0.74f, 1, 1}, {0.7f, 0.72f, 0.92f, 1}}};

@@ -9,6 +9,7 @@
 #include "content/prefabs/BuildingEffects.h"
 #include "content/scenes/Field.h"
 #include "content/scenes/SceneParts.h"
+#include "content/tables/Buildings.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -106,7 +107,7 @@ void BuildSlots(SceneParts& scene) {
     for (const Plot& plot : kPlots) manager.allBuildingSlots.Add(AddSlot(slots, plot));
     manager.slotMain = manager.allBuildingSlots.front();
     manager.firehall = AddShowpiece(*scene.world);
-    scene.game->OnLevelStart.Add(&manager, &BuildingManager::SetUpSilver);
+    scene.game->OnLevelStart.Add(&manager, [&manager] { manager.SetUpSilverTutorial(kStartingWood); });
     scene.rider->Add<CharacterTriggerHandler>();
 
     // A marker that is hidden under the rider never reports that he has left it.

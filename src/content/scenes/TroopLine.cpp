@@ -129,6 +129,8 @@ void BuildTroopLine(SceneParts& scene) {
     board._rows = board._columns = field::kBoardSize;
     board._spacing = field::kTileSpacing;
     board._stonePatternData = StonePatternTable();
+    // From the fifth chapter on, each has its own stones.
+    board._levelStoneStep = 1;
     board._pipeShopController = AddShop(root);
 }
 

@@ -41,120 +41,120 @@ WaveConfig Wave(engine::List<EnemyGroup> groups) {
 
 // clang-format off
 
-// Walkers, head on.
+// Walkers, head on. The tutorial's line alone holds them.
 LevelConfig FirstNight() {
     return {.waves = {
-        Wave({Group(5, kWalker, 1.6f)}),
-        Wave({Group(9, kWalker, 1.2f)}),
-        Wave({Group(12, kWalker, 1.0f), Group(3, kRunner, 1.0f, Top, 6)}),
+        Wave({Group(8, kWalker, 1.7f)}),
+        Wave({Group(7, kWalker, 1.4f), Group(7, kWalker, 0.6f, Top, 13)}),
+        Wave({Group(12, kWalker, 1.2f), Group(10, kWalker, 0.5f, Top, 19)}),
+        Wave({Group(10, kWalker, 0.9f), Group(10, kWalker, 0.6f, Top, 12), Group(12, kWalker, 0.3f, Top, 14)}),
     }};
 }
 
-// The first flanks and the first gate.
+// Runners, and the first flanks. The last two waves are too much for the line that the tutorial lays.
 LevelConfig Flanks() {
     return {.waves = {
-        Wave({Group(8, kWalker, 1.2f)}),
-        Wave({Group(10, kWalker, 1.0f), Group(5, kRunner, 0.8f, TopLeft, 4)}),
-        Wave({Group(12, kWalker, 0.8f), Group(6, kRunner, 0.7f, TopRight, 3), Group(1, kBrute, 0, Top, 4)}),
-        Wave({Group(16, kWalker, 0.7f), Group(6, kRunner, 0.7f, TopLeft, 2), Group(3, kBrute, 3, Top, 4)}),
+        Wave({Group(11, kWalker, 1.5f)}),
+        Wave({Group(14, kWalker, 1.3f), Group(7, kRunner, 0.9f, TopLeft, 14)}),
+        Wave({Group(21, kWalker, 0.8f), Group(13, kRunner, 0.5f, TopRight, 13)}),
+        Wave({Group(38, kWalker, 0.55f), Group(13, kRunner, 0.5f, TopLeft, 5), Group(13, kRunner, 0.5f, TopRight, 11)}),
+    }};
+}
+
+// The first gate, against brutes and the ogre.
+LevelConfig GateAndClub() {
+    return {.waves = {
+        Wave({Group(12, kWalker, 1.0f)}),
+        Wave({Group(18, kWalker, 0.7f), Group(2, kBrute, 5, Top, 2)}),
+        Wave({Group(20, kWalker, 0.5f), Group(2, kBrute, 4, Top, 1), Group(12, kRunner, 0.4f, TopRight, 7)}),
+        Wave({Group(40, kWalker, 0.35f), Group(4, kBrute, 3, Top, 1), Group(16, kRunner, 0.4f, TopLeft, 6)}),
+        Wave({Group(46, kWalker, 0.35f), Group(1, kOgre, 0, Top, 3), Group(18, kRunner, 0.4f, TopRight, 6)}),
     }, .multiplicationGateDatas = {{kMiddleGate, 2}}};
 }
 
-// Bombers, and the ogre.
-LevelConfig PowderAndClub() {
+// Spitters, who keep their distance, and a second gate.
+LevelConfig Bile() {
     return {.waves = {
-        Wave({Group(12, kWalker, 0.9f)}),
-        Wave({Group(14, kWalker, 0.8f), Group(4, kBomber, 2, Top, 3)}),
-        Wave({Group(16, kWalker, 0.7f), Group(8, kRunner, 0.6f, TopRight, 3), Group(4, kBomber, 1.5f, TopLeft, 3)}),
-        Wave({Group(20, kWalker, 0.6f), Group(3, kBrute, 2.5f, Top, 3), Group(1, kOgre, 0, Top, 6)}),
+        Wave({Group(13, kWalker, 0.8f), Group(3, kSpitter, 2, Top, 3)}),
+        Wave({Group(25, kWalker, 0.4f), Group(8, kSpitter, 1, TopLeft, 2)}),
+        Wave({Group(32, kWalker, 0.3f), Group(8, kSpitter, 1, Top, 2), Group(22, kRunner, 0.25f, TopRight, 4)}),
+        Wave({Group(50, kWalker, 0.2f), Group(6, kBrute, 1.5f, Top, 1), Group(12, kSpitter, 0.5f, Right, 3)}),
+        Wave({Group(70, kWalker, 0.18f), Group(20, kSpitter, 0.5f, TopRight, 2), Group(34, kRunner, 0.12f, Right, 5)}),
     }, .multiplicationGateDatas = {{kLeftGate, 2}, {kRightGate, 2}}};
 }
 
-// Spitters, who keep their distance.
-LevelConfig Bile() {
+// Bombers, and the first stone on the board.
+LevelConfig PowderAndStone() {
     return {.waves = {
-        Wave({Group(14, kWalker, 0.8f), Group(2, kSpitter, 2, Top, 4)}),
-        Wave({Group(16, kWalker, 0.7f), Group(6, kSpitter, 1.5f, TopLeft, 3)}),
-        Wave({Group(14, kRunner, 0.5f, TopRight), Group(16, kWalker, 0.6f, Top, 2)}),
-        Wave({Group(22, kWalker, 0.5f), Group(4, kBrute, 2, Top, 2), Group(6, kSpitter, 1.2f, Right, 3)}),
-        Wave({Group(28, kWalker, 0.45f), Group(8, kSpitter, 1, TopLeft, 2), Group(6, kBomber, 1.2f, TopRight, 4)}),
-    }, .multiplicationGateDatas = {{kLeftGate, 2}, {kRightGate, 3}}};
+        Wave({Group(14, kWalker, 0.8f), Group(3, kBomber, 2, Top, 3)}),
+        Wave({Group(25, kWalker, 0.4f), Group(8, kBomber, 0.8f, TopRight, 3)}),
+        Wave({Group(30, kWalker, 0.3f), Group(22, kRunner, 0.25f, TopLeft, 3), Group(10, kBomber, 0.6f, Top, 3)}),
+        Wave({Group(46, kWalker, 0.2f), Group(8, kBrute, 1.2f, Top, 1), Group(14, kBomber, 0.2f, Right, 4)}),
+        Wave({Group(80, kWalker, 0.17f), Group(16, kSpitter, 0.7f, Top, 2), Group(24, kBomber, 0.25f, TopRight, 5)}),
+    }, .multiplicationGateDatas = {{kLeftGate, 2}, {kRightGate, 2}}};
 }
 
-// Bats, and stones on the board.
-LevelConfig Wings() {
-    return {.waves = {
-        Wave({Group(16, kWalker, 0.7f), Group(3, kBat, 1.5f, Top, 3)}),
-        Wave({Group(18, kWalker, 0.6f), Group(8, kBat, 1, TopRight, 3)}),
-        Wave({Group(16, kRunner, 0.5f, TopLeft), Group(5, kBrute, 2, Top, 1), Group(6, kBat, 1, Right, 4)}),
-        Wave({Group(30, kWalker, 0.4f), Group(8, kSpitter, 1, Top, 3), Group(8, kBat, 0.8f, Left, 3)}),
-        Wave({Group(36, kWalker, 0.35f), Group(14, kBat, 0.6f, TopLeft, 3), Group(6, kBrute, 1.5f, TopRight, 3)}),
-    }, .multiplicationGateDatas = {{kLeftGate, 3}, {kRightGate, 2}}};
-}
-
-// The witch.
+// Bats, who fly over troops and walls, and the witch.
 LevelConfig Coven() {
     return {.waves = {
-        Wave({Group(18, kWalker, 0.6f), Group(4, kSpitter, 1.5f, Top, 3)}),
-        Wave({Group(14, kWalker, 0.6f, TopLeft), Group(14, kWalker, 0.6f, TopRight)}),
-        Wave({Group(26, kWalker, 0.45f), Group(8, kBomber, 1, Top, 3), Group(8, kBat, 0.8f, Right, 2)}),
-        Wave({Group(24, kRunner, 0.35f), Group(7, kBrute, 1.5f, Top, 2), Group(8, kSpitter, 1, Left, 3)}),
-        Wave({Group(46, kWalker, 0.3f), Group(10, kSpitter, 1, TopRight, 3), Group(10, kBat, 0.7f, TopLeft, 2)}),
-        Wave({Group(44, kWalker, 0.3f), Group(12, kBat, 0.7f, Top, 3), Group(1, kWitch, 0, Top, 5)}),
-    }, .multiplicationGateDatas = {{kLeftGate, 3}, {kRightGate, 3}}};
+        Wave({Group(14, kWalker, 0.8f), Group(4, kBat, 1.5f, Top, 3)}),
+        Wave({Group(22, kWalker, 0.4f), Group(12, kBat, 0.6f, TopRight, 3)}),
+        Wave({Group(22, kWalker, 0.35f, TopLeft), Group(22, kWalker, 0.35f, TopRight), Group(16, kBat, 0.4f, Top, 4)}),
+        Wave({Group(40, kWalker, 0.2f), Group(8, kBrute, 1.2f, Top, 1), Group(20, kBat, 0.15f, Right, 4)}),
+        Wave({Group(70, kWalker, 0.17f), Group(14, kSpitter, 0.7f, Top, 2), Group(32, kRunner, 0.2f, TopLeft, 5)}),
+        Wave({Group(90, kWalker, 0.16f), Group(1, kWitch, 0, Top, 2), Group(34, kBat, 0.12f, Right, 6)}),
+    }, .multiplicationGateDatas = {{kLeftGate, 2}, {kRightGate, 2}}};
 }
 
-// Attacks from the sides and from behind.
+// Attacks from the sides and from behind. The one gate is worth steering every line to.
 LevelConfig Surrounded() {
     return {.waves = {
-        Wave({Group(16, kWalker, 0.6f), Group(6, kRunner, 0.8f, Left, 3)}),
-        Wave({Group(22, kWalker, 0.5f), Group(10, kRunner, 0.6f, Right, 3)}),
-        Wave({Group(28, kWalker, 0.4f), Group(6, kBomber, 1.2f, Left, 2), Group(8, kWalker, 0.8f, DownRight, 3)}),
-        Wave({Group(34, kWalker, 0.35f), Group(8, kBrute, 1.4f, Top, 2), Group(10, kBat, 0.7f, DownLeft, 3)}),
-        Wave({Group(40, kWalker, 0.3f), Group(20, kRunner, 0.4f, Random, 2), Group(8, kSpitter, 1, Top, 3)}),
-        Wave({Group(60, kWalker, 0.25f), Group(16, kRunner, 0.5f, Left, 3), Group(16, kRunner, 0.5f, Right)}),
-    }, .multiplicationGateDatas = {{kLeftGate, 2}, {kRightGate, 4}}};
+        Wave({Group(10, kWalker, 1.0f), Group(5, kRunner, 1.1f, Right, 5)}),
+        Wave({Group(22, kWalker, 0.45f), Group(12, kRunner, 0.5f, Left, 4)}),
+        Wave({Group(36, kWalker, 0.3f), Group(14, kWalker, 0.5f, DownRight, 2), Group(10, kBomber, 0.7f, Left, 4)}),
+        Wave({Group(44, kWalker, 0.2f), Group(8, kBrute, 1.2f, Top, 1), Group(16, kBat, 0.4f, Down, 4)}),
+        Wave({Group(64, kWalker, 0.2f), Group(40, kRunner, 0.25f, Random, 2), Group(12, kSpitter, 0.7f, Top, 2)}),
+        Wave({Group(76, kWalker, 0.16f), Group(24, kWalker, 0.3f, Right, 2), Group(26, kRunner, 0.25f, DownLeft, 4)}),
+    }, .multiplicationGateDatas = {{kRightGate, 3}}};
 }
 
-// Brutes in ranks, with two ogres behind them.
+// Brutes in ranks, with two ogres among them.
 LevelConfig HeavyFeet() {
     return {.waves = {
-        Wave({Group(18, kWalker, 0.6f), Group(2, kBrute, 3, Top, 3)}),
-        Wave({Group(22, kWalker, 0.5f), Group(6, kBrute, 1.8f, Top, 2)}),
-        Wave({Group(28, kRunner, 0.35f), Group(10, kBomber, 0.9f, TopLeft, 3)}),
-        Wave({Group(12, kBrute, 1.1f), Group(12, kSpitter, 0.9f, Top, 2), Group(10, kBat, 0.7f, Right, 3)}),
-        Wave({Group(50, kWalker, 0.28f), Group(10, kBrute, 1.2f, TopRight, 2)}),
-        Wave({Group(60, kWalker, 0.25f), Group(24, kRunner, 0.4f, TopLeft, 2), Group(12, kBomber, 0.8f, Top, 3)}),
-        Wave({Group(70, kWalker, 0.22f), Group(14, kBrute, 1, Top, 2), Group(2, kOgre, 5, Top, 4)}),
-    }, .multiplicationGateDatas = {{kLeftGate, 4}, {kRightGate, 3}}};
+        Wave({Group(10, kWalker, 1.0f), Group(1, kBrute, 0, Top, 2)}),
+        Wave({Group(17, kWalker, 0.55f), Group(5, kBrute, 1.8f, Top, 1)}),
+        Wave({Group(44, kRunner, 0.22f), Group(6, kBrute, 1.2f, Top, 1), Group(10, kBomber, 0.6f, TopLeft, 4)}),
+        Wave({Group(13, kBrute, 0.8f), Group(36, kWalker, 0.3f, Top, 1), Group(12, kSpitter, 0.7f, Right, 2)}),
+        Wave({Group(84, kWalker, 0.16f), Group(12, kBrute, 0.9f, TopRight, 1), Group(20, kBat, 0.3f, TopLeft, 5)}),
+        Wave({Group(100, kWalker, 0.15f), Group(16, kBrute, 0.7f, Top, 1), Group(2, kOgre, 3, Top, 1)}),
+    }, .multiplicationGateDatas = {{kLeftGate, 3}, {kRightGate, 2}}};
 }
 
 // The abomination.
 LevelConfig Stitches() {
     return {.waves = {
-        Wave({Group(22, kWalker, 0.5f), Group(4, kBat, 1.2f, Top, 3)}),
-        Wave({Group(28, kWalker, 0.4f), Group(8, kSpitter, 1, TopLeft, 2)}),
-        Wave({Group(30, kRunner, 0.3f), Group(12, kBat, 0.6f, Left, 2), Group(5, kBrute, 1.6f, Top, 2)}),
-        Wave({Group(50, kWalker, 0.28f), Group(14, kBomber, 0.7f, TopRight, 3)}),
-        Wave({Group(56, kWalker, 0.25f), Group(12, kBrute, 1, Top, 2), Group(12, kSpitter, 0.8f, Right, 2)}),
-        Wave({Group(76, kWalker, 0.2f), Group(24, kRunner, 0.35f, Random, 3)}),
-        Wave({Group(80, kWalker, 0.2f), Group(18, kBat, 0.5f, TopLeft, 3), Group(1, kAbomination, 0, Top, 5)}),
-    }, .multiplicationGateDatas = {{kLeftGate, 4}, {kRightGate, 4}}};
+        Wave({Group(14, kWalker, 0.7f), Group(4, kBat, 1.2f, Top, 3)}),
+        Wave({Group(26, kWalker, 0.35f), Group(8, kSpitter, 0.9f, TopLeft, 2)}),
+        Wave({Group(40, kRunner, 0.22f), Group(6, kBrute, 1.2f, Top, 1), Group(14, kBat, 0.4f, Right, 3)}),
+        Wave({Group(50, kWalker, 0.16f), Group(18, kBomber, 0.3f, TopRight, 3)}),
+        Wave({Group(86, kWalker, 0.15f), Group(12, kBrute, 0.9f, Top, 1), Group(16, kSpitter, 0.5f, Right, 3)}),
+        Wave({Group(90, kWalker, 0.13f), Group(40, kRunner, 0.2f, Random, 3)}),
+        Wave({Group(104, kWalker, 0.13f), Group(1, kAbomination, 0, Top, 1), Group(24, kBat, 0.3f, TopLeft, 6)}),
+    }, .multiplicationGateDatas = {{kLeftGate, 2}, {kRightGate, 3}}};
 }
 
-// Everything at once.
+// All three bosses, and everything else.
 LevelConfig LongestNight() {
     return {.waves = {
-        Wave({Group(24, kWalker, 0.5f), Group(6, kRunner, 0.7f, TopRight, 3)}),
-        Wave({Group(30, kWalker, 0.4f), Group(8, kBomber, 1, TopLeft, 2), Group(6, kBat, 1, Right, 2)}),
-        Wave({Group(40, kWalker, 0.3f), Group(8, kBrute, 1.4f, Top, 2), Group(1, kOgre, 0, Top, 4)}),
-        Wave({Group(40, kRunner, 0.25f), Group(14, kSpitter, 0.8f, TopLeft, 2), Group(12, kBat, 0.6f, Left, 2)}),
-        Wave({Group(60, kWalker, 0.24f), Group(16, kBomber, 0.6f, TopRight, 2), Group(1, kWitch, 0, Top, 5)}),
-        Wave({Group(70, kWalker, 0.2f), Group(16, kBrute, 0.9f, Top, 2), Group(20, kRunner, 0.4f, Random, 2)}),
-        Wave({Group(90, kWalker, 0.17f), Group(20, kBat, 0.5f, TopLeft, 3), Group(16, kSpitter, 0.7f, TopRight)}),
-        Wave({Group(100, kWalker, 0.16f), Group(14, kBrute, 1, Top, 2), Group(1, kWitch, 0, TopLeft, 4),
-              Group(1, kAbomination, 0, Top, 4)}),
-    }, .multiplicationGateDatas = {{kLeftGate, 5}, {kRightGate, 4}}};
+        Wave({Group(14, kWalker, 0.7f), Group(6, kRunner, 0.7f, TopRight, 3)}),
+        Wave({Group(22, kWalker, 0.35f), Group(6, kBomber, 1, TopLeft, 2), Group(6, kBat, 0.8f, Right, 2)}),
+        Wave({Group(54, kWalker, 0.22f), Group(5, kBrute, 1.4f, Top, 1), Group(1, kOgre, 0, Top, 1)}),
+        Wave({Group(76, kRunner, 0.14f), Group(20, kSpitter, 0.5f, TopLeft, 1), Group(18, kBat, 0.4f, Down, 3)}),
+        Wave({Group(100, kWalker, 0.13f), Group(1, kWitch, 0, Top, 2), Group(20, kBomber, 0.3f, TopRight, 4)}),
+        Wave({Group(80, kWalker, 0.13f), Group(18, kBrute, 0.6f, Top, 1), Group(32, kRunner, 0.25f, Random, 3)}),
+        Wave({Group(110, kWalker, 0.13f), Group(1, kAbomination, 0, Top, 1), Group(8, kBrute, 1.2f, TopRight, 1),
+              Group(14, kBat, 0.4f, TopLeft, 6)}),
+    }, .multiplicationGateDatas = {{kLeftGate, 3}, {kRightGate, 3}}};
 }
 
 // clang-format on
@@ -163,7 +163,7 @@ LevelConfig LongestNight() {
 
 engine::Shared<Ostrel::LevelConfigSO> Chapters() {
     return engine::Share(
-        Ostrel::LevelConfigSO{.levels = {FirstNight(), Flanks(), PowderAndClub(), Bile(), Wings(), Coven(),
+        Ostrel::LevelConfigSO{.levels = {FirstNight(), Flanks(), GateAndClub(), Bile(), PowderAndStone(), Coven(),
                                          Surrounded(), HeavyFeet(), Stitches(), LongestNight()}});
 }
 

@@ -40,6 +40,7 @@ Shared<StonePatternData> StonePatternTable() {
         {"Two Corners", {{0, 3}, {3, 0}}},
         {"Pinch", {{1, 2}, {3, 1}}},
         {"Diagonal", {{0, 0}, {1, 1}, {3, 3}}},
+        {"Back Wall", {{1, 3}, {2, 3}}},
         {"Pinwheel", {{0, 2}, {2, 3}, {3, 1}, {1, 0}}},
     }});
 }

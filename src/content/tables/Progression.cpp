@@ -39,10 +39,10 @@ Shared<WallUpgradeConfig> WallTable() {
     return Share(table);
 }
 
-// A wave's gold is drawn from the same odds whatever its number, so the fight button promises the least it can be.
+// A wave's gold is drawn from the same odds whatever its number, so the fight button promises what is usual.
 Shared<WaveDataConfig> WaveRewardTable() {
     WaveDataConfig table;
-    table.Add({.Wave = 1, .SilverReward = 55});
+    table.Add({.Wave = 1, .SilverReward = 65});
     return Share(table);
 }
 

@@ -95,6 +95,7 @@ TEST_F(PipeBoardTest, ARouteRunsInTravelOrderAndGoesWithItsHouse) {
 
 TEST_F(PipeBoardTest, StonePatternsComeRoundEveryThirdLevelFromTheFifth) {
     Board()._stonePatternData = Share(StonePatternData{{{"First", {{0, 1}, {4, 0}, {0, -1}}}, {"Second", {{3, 2}}}}});
+    Board()._levelStoneStep = 3;
     const std::pair<int, std::string> stonesAtLevel[] = {{2, ""}, {5, "0_1"}, {6, ""}, {8, "3_2"}, {11, "0_1"}};
     for (const auto& [level, expected] : stonesAtLevel) {
         Board().SetLevel(level);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "TroopLineTest.h"
+#include "base/pipes/ArmySpawner.h"
 #include "combat/enemies/EnemyData.h"
 #include "combat/troops/ArmySoldierAI.h"
 #include "combat/troops/ArmySoldierBehavior.h"
@@ -53,7 +54,9 @@ TEST_F(SoldierTest, SoldiersRideTheLineMultiplyAtBothGatesAndWinTheWave) {
 }
 
 TEST_F(SoldierTest, ARarerHouseIsFasterAndAPauseHoldsIt) {
-    Lay(kHouseUp, 0, 0).SetRarity(Rarity::SuperImmortal);
+    PipeLine& house = Lay(kHouseUp, 0, 0);
+    house.SetRarity(Rarity::SuperImmortal);
+    house.Owner().Get<Corvex::Combat::ArmySpawner>()->spawnInterval = 3;
     Lay(kDownLeft, 0, 1);
     StartDrill();
     game->Wait(1.9f);

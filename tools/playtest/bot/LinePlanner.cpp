@@ -48,8 +48,11 @@ float Worth(const Board& board) {
     // Each further spare is less likely to find its place.
     float hope = 1;
     for (int tile = 0; tile < kTileCount; ++tile) {
-        if (!board.tiles[tile].piece || IsOnAny(lines, tile)) continue;
-        worth += hope * SpareWorth(*board.tiles[tile].piece);
+        const std::optional<Piece>& piece = board.tiles[tile].piece;
+        if (!piece || IsOnAny(lines, tile)) continue;
+        // Until a line works, the gold is needed for rerolls.
+        if (lines.empty() && !piece->IsHouse()) continue;
+        worth += hope * SpareWorth(*piece);
         hope *= 0.8f;
     }
     return worth;
