@@ -105,7 +105,6 @@ void TourChapter(Tour& tour, int chapter) {
             const int crowd = zombies.living + std::min(CountOnStage(game.ActiveArmys()).living, zombies.living);
             horde.Offer(crowd);
             if (zombies.hasBoss) boss.Offer(crowd);
-            if (driver.Sees("Boss incoming!") && !tour.Has("boss_warning")) tour.Snap("boss_warning");
             if (!BinACard(driver)) Skirmish(driver);
         }
     }

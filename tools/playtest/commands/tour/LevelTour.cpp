@@ -68,6 +68,7 @@ void ShowTroopLine(Tour& tour) {
     tour.Snap("faulty_line");
 
     Plumber(driver).SpendGold();
+    GameManager::Instance()->AddGold(sight::RerollPrice() + kPlenty / 8);
     tour.Visit("Reroll", "laid_line");
 }
 
