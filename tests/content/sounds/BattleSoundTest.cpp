@@ -44,34 +44,45 @@ struct Ear {
     std::set<std::string> heard;
 };
 
-using BattleSoundTest = GameTest;
+class BattleSoundTest : public GameTest {
+protected:
+    // Tells whether it was won.
+    bool ListenToALateChapter(Bot::Effort effort) {
+        constexpr int kLateChapter = 7;
+        Store::SetInt(TemplateSystems::DataManager::LEVEL_KEY, kLateChapter);
+        Audio::OpenLoopback();
+        game->runFrame = [this](Application& app) {
+            app.Step(Driver::kFrame);
+            ear.Listen();
+        };
+        const bool won = Bot(*game, effort).PlayChapter().won;
+        game->Wait(1);
+        return won;
+    }
 
-TEST_F(BattleSoundTest, ALateChapterIsHeardInFullAndDoesNotClip) {
-    constexpr int kLateChapter = 7;
-    if (getenv("DBG")) game->SkipTutorial(); else
+    Ear ear;
+};
+
+TEST_F(BattleSoundTest, AWholeChapterIsHeardAndDoesNotClip) {
     playtest::WriteAdvancedSave(*game, 1);
-    Store::SetInt(TemplateSystems::DataManager::LEVEL_KEY, getenv("DBG") ? atoi(getenv("DBG")) : kLateChapter);
-    Audio::OpenLoopback();
-    ASSERT_NE(Audio::Output(), nullptr);
-    const auto ear = std::make_shared<Ear>();
-    game->runFrame = [ear](Application& app) {
-        app.Step(Driver::kFrame);
-        ear->Listen();
-    };
+    const bool won = ListenToALateChapter(Bot::Effort::Sensible);
 
-    const bool won = Bot(*game, Bot::Effort::Sensible).PlayChapter().won;
-    game->Wait(1);
-
-    const double loudness = std::sqrt(ear->fightEnergy / static_cast<double>(ear->fightSamples));
+    const double loudness = std::sqrt(ear.fightEnergy / static_cast<double>(ear.fightSamples));
     EXPECT_GT(loudness, 0.03);
     // The device's limiter would hold anything just under 1, so this asks for room below it.
-    EXPECT_LT(ear->peak, 0.98f);
-    for (const char* name : {"bgm_menu_A", "bgm_menu_B", "bgm_battle_start", "bgm_battle_B", "Click", "Popup", "Collect",
-                             "sfx_place_pipe", "sfx_spawn_troop", "Fly", "sfx_ui_popup", "sfx_ui_building", "sfx_summon_hero",
-                             "sfx_land_expanding", "sfx_chop_tree", "sfx_eff_arrow_shoot", won ? "Level_Complete" : "Game_Over"}) {
-        EXPECT_TRUE(ear->heard.contains(name)) << name;
+    EXPECT_LT(ear.peak, 0.98f);
+    for (const char* name :
+         {"bgm_menu_A", "bgm_menu_B", "bgm_battle_start", "bgm_battle_B", "Click", "Popup", "Collect", "sfx_place_pipe",
+          "sfx_spawn_troop", "Fly", "sfx_ui_popup", "sfx_ui_building", "sfx_summon_hero", "sfx_land_expanding",
+          "sfx_chop_tree", "sfx_eff_arrow_shoot", won ? "Level_Complete" : "Game_Over"}) {
+        EXPECT_TRUE(ear.heard.contains(name)) << name;
     }
-    printf("DBG peak %f loud %f won %d\n", ear->peak, loudness, won); for (auto& s : Audio_Manager::instance()->sounds) if (!ear->heard.contains(s.name)) printf("DBG unheard %s\n", s.name.c_str());
+}
+
+TEST_F(BattleSoundTest, ADefeatIsHeard) {
+    game->SkipTutorial();
+    ASSERT_FALSE(ListenToALateChapter(Bot::Effort::Idle));
+    EXPECT_TRUE(ear.heard.contains("Game_Over"));
 }
 
 }  // namespace
