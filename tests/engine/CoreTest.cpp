@@ -112,14 +112,11 @@ TEST(Core, CurveHoldsItsEnds) {
 TEST(Core, NumbersColoursAndEnumsAsText) {
     EXPECT_EQ(ToText(0.1f + 0.2f), "0.3");
     EXPECT_EQ(ToFixedText(-0.001, 2), "0.00");
-    EXPECT_EQ(ToShortText(100.04, 1), "100");
-    EXPECT_EQ(ToGroupedText(-123456.5), "-123,457");
     EXPECT_EQ(ParseInt(" +07"), 7);
     EXPECT_FALSE(ParseInt("7x") || ParseInt("") || ParseInt("99999999999"));
     EXPECT_EQ(Color::Parse("#f80")->ToHex(), "FF8800");
     EXPECT_FALSE(Color::Parse("#12345g"));
     EXPECT_EQ(EnumName(Medal::None) + EnumName(Medal::Silver) + EnumName(Medal{3}), "NoneSilver3");
-    EXPECT_EQ(ParseEnum<Medal>("Gold"), Medal::Gold);
 }
 
 }  // namespace

@@ -98,6 +98,28 @@ TEST_F(SceneTest, ObjectMayDestroyItselfInAnyHook) {
     EXPECT_EQ(World::Get().ObjectCount(), 0);
 }
 
+TEST_F(SceneTest, AChildThatALastHookMovesAwayLivesOn) {
+    Object& object = Object::Create("a");
+    Object& first = object.AddChild("first");
+    const Ref second = object.AddChild("second");
+    second->Add<Witness>();
+    first.Add<Witness>().on["destroy"] = [&] { second->SetParent(nullptr); };
+    object.Destroy();
+    Step();
+    EXPECT_TRUE(second->Get<Witness>()->IsActiveAndEnabled());
+    EXPECT_FALSE(second->IsBeingDestroyed());
+}
+
+TEST_F(SceneTest, APlaceThatIsNotANumberIsReportedAndIgnored) {
+    Object& object = Object::Create("a");
+    object.SetPosition({1, 2, 3});
+    object.SetPosition({std::nanf(""), 0, 0});
+    object.SetLocalScale(kInfinity);
+    object.SetLocalEulerAngles({0, kInfinity, 0});
+    EXPECT_EQ(TakeFaults(), 3);
+    EXPECT_EQ(object.ToWorld(kForward), Vec3(1, 2, 4));
+}
+
 TEST_F(SceneTest, LastHooksMayGrowAndDoomOtherObjects) {
     Object& object = Object::Create("a");
     const Ref other = Object::Create("b");

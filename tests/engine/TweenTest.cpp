@@ -19,7 +19,7 @@ protected:
 
 TEST(Ease, CurvesMatchKnownValuesAndNeverJump) {
     EXPECT_FLOAT_EQ(Eased(Ease::OutQuad, 0.5f), 0.75f);
-    EXPECT_FLOAT_EQ(Eased(Ease::InOutCubic, 0.25f), 0.0625f);
+    EXPECT_FLOAT_EQ(Eased(Ease::InOutQuart, 0.25f), 0.03125f);
     EXPECT_NEAR(Eased(Ease::OutBack, 0.58f), 1.1f, 1e-3f);
     EXPECT_NEAR(Eased(Ease::OutBounce, 1.5f / 2.75f), 0.75f, 1e-5f);
     for (const Ease ease : EnumValues<Ease>()) {
@@ -42,9 +42,8 @@ TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndEndsExactlyOnTime) {
     EXPECT_FALSE(tween.IsActive());
 }
 
-TEST_F(TweenTest, LoopsRestartReverseOrAddUp) {
-    const std::pair<LoopType, float> cases[] = {
-        {LoopType::Restart, 0.25f}, {LoopType::Yoyo, 0.75f}, {LoopType::Incremental, 1.25f}};
+TEST_F(TweenTest, LoopsRestartOrReverse) {
+    const std::pair<LoopType, float> cases[] = {{LoopType::Restart, 0.25f}, {LoopType::Yoyo, 0.75f}};
     for (const auto& [type, expected] : cases) {
         float value = 0;
         Tweens::Value(object, 0.0f, 1, 1, [&](float v) { value = v; }).SetEase(Ease::Linear).SetLoops(kForever, type);
@@ -58,25 +57,26 @@ TEST_F(TweenTest, LoopsRestartReverseOrAddUp) {
 TEST_F(TweenTest, SequenceChainsItsPartsAndReplaysThemEachLoop) {
     Sequence(object)
         .AppendCallback(Tell("a"))
-        .Append(Tweens::LocalMoveX(*object, 1, 0.5f).OnComplete(Tell("b")))
+        .Append(Tweens::ScaleY(*object, 2, 0.5f).OnComplete(Tell("b")))
         .Join(Tweens::LocalMoveY(*object, 4, 1).SetEase(Ease::Linear))
-        .Append(Tweens::LocalMoveX(*object, 3, 1).SetEase(Ease::Linear))
+        .Append(Tweens::ScaleY(*object, 4, 1).SetEase(Ease::Linear))
         .AppendCallback(Tell("c"))
         .SetLoops(2)
         .OnComplete(Tell("!"));
     Wait(1.5f);
-    EXPECT_NEAR(object->Position().x, 2, 1e-3f);
+    EXPECT_NEAR(object->LocalScale().y, 3, 1e-3f);
     Wait(0.75f);
     EXPECT_NEAR(object->Position().y, 1, 1e-3f);
     Wait(2);
     EXPECT_EQ(story, "abcabc!");
-    EXPECT_EQ(object->Position(), Vec3(3, 4, 0));
+    EXPECT_EQ(object->Position().y, 4);
+    EXPECT_EQ(object->LocalScale().y, 4);
 }
 
 TEST_F(TweenTest, CallbacksMayKillDestroyAndFault) {
     Sequence sequence(object);
     sequence.AppendCallback([&] { sequence.Kill(); }).AppendCallback(Tell("killed")).OnComplete(Tell("killed"));
-    Tweens::Scale(*object, 2, 1).OnUpdate([&] { object->Destroy(); }).OnComplete(Tell("destroyed"));
+    Tweens::Scale(*object, 2, 1).OnStart([&] { object->Destroy(); }).OnComplete(Tell("destroyed"));
     Tweens::DelayedCall(nullptr, 0.5f, [&] { object->SetActive(false); });
     Tweens::DelayedCall(nullptr, 0.5f, Tell("survivor"));
     Wait(2);

@@ -14,7 +14,10 @@ using namespace content;
 namespace {
 
 struct Piece : Component, IDraggable, IClickable {
-    void OnDragStart(Vec3) override { calls += "start "; }
+    void OnDragStart(Vec3 position) override {
+        calls += "start ";
+        grabbedAt = position;
+    }
     void OnDrag(Vec3) override { calls += "drag "; }
     void OnDragEnd(Vec3 position) override {
         calls += "end ";
@@ -23,6 +26,7 @@ struct Piece : Component, IDraggable, IClickable {
     void OnClick() override { calls += "click "; }
 
     std::string calls;
+    Vec3 grabbedAt{0};
     Vec3 droppedAt{0};
 };
 
@@ -67,6 +71,7 @@ TEST_F(TouchTest, TenPixelsAreStillATapAndElevenADrag) {
 
 TEST_F(TouchTest, ADraggedPieceLandsUnderTheFingerAndDoesNotSteer) {
     Swipe(kMiddle, Vec2(camera.WorldToScreenPoint({2, 0, 3})));
+    EXPECT_LT(Length(piece.grabbedAt), 0.01f);
     EXPECT_LT(Distance(piece.droppedAt, {2, 0, 3}), 0.01f);
     EXPECT_EQ(steering, kZero);
 }

@@ -35,13 +35,9 @@ public:
     float Progress() const { return current.progress; }
 
     void SetFloat(std::string_view name, float value);
-    void SetInteger(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1.0f : 0.0f); }
     void SetTrigger(std::string_view name) { SetBool(name, true); }
-    void ResetTrigger(std::string_view name) { SetBool(name, false); }
     float GetFloat(std::string_view name) const;
-    int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     // Advances every animator. Called by the frame loop.
     static void AdvanceAll(float seconds);

@@ -17,7 +17,6 @@ struct Condition {
     static Condition Trigger(std::string name) { return {std::move(name), Test::Trigger, 0}; }
     static Condition True(std::string name) { return {std::move(name), Test::Differs, 0}; }
     static Condition False(std::string name) { return {std::move(name), Test::Equals, 0}; }
-    static Condition Equals(std::string name, float value) { return {std::move(name), Test::Equals, value}; }
     static Condition Above(std::string name, float value) { return {std::move(name), Test::Above, value}; }
     static Condition Below(std::string name, float value) { return {std::move(name), Test::Below, value}; }
 

@@ -35,10 +35,6 @@ void AudioSource::SetPlayPosition(float seconds) {
     if (StopClip()) Play();
 }
 
-void AudioSource::OnEnable() {
-    if (playOnEnable) Play();
-}
-
 void AudioSource::LateUpdate() {
     for (Playback& playback : playbacks) {
         const Mixer::Settings settings = SettingsOf(playback);

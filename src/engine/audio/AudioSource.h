@@ -18,7 +18,6 @@ public:
     float volume = 1;
     float pitch = 1;
     bool loop = false;
-    bool playOnEnable = false;
 
     // Starts `clip` over, or from where SetPlayPosition put it. A source that is switched off plays nothing.
     void Play();
@@ -33,7 +32,6 @@ public:
     float PlayPosition() const;
     void SetPlayPosition(float seconds);
 
-    void OnEnable() override;
     void LateUpdate() override;
     void OnDisable() override;
 

@@ -42,7 +42,6 @@ inline constexpr Color Green{0, 1, 0};
 inline constexpr Color Blue{0, 0, 1};
 inline constexpr Color Yellow{1, 0.92f, 0.016f};
 inline constexpr Color Cyan{0, 1, 1};
-inline constexpr Color Magenta{1, 0, 1};
 inline constexpr Color Clear{0, 0, 0, 0};
 }  // namespace Colors
 

@@ -19,8 +19,6 @@ public:
     Curve() = default;
     // Straight lines from key to key.
     Curve(std::initializer_list<Key> points) : keys(points) {}
-    // Eases out of each key and into the next.
-    static Curve Smooth(std::initializer_list<Key> points);
     static Curve Constant(float value) { return {{0, value}}; }
 
     float Evaluate(float time) const;
@@ -28,7 +26,6 @@ public:
 
 private:
     std::vector<Key> keys;
-    bool smooth = false;
 };
 
 // A colour that changes along an axis, given by keys in rising order. An empty one is white.

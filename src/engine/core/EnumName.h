@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,14 +46,6 @@ std::vector<E> EnumValues() {
         if (!detail::kEnumeratorNames<E, kLimit>[number + 1].empty()) values.push_back(static_cast<E>(number));
     }
     return values;
-}
-
-template <class E, int kLimit = 48>
-std::optional<E> ParseEnum(std::string_view name) {
-    for (const E value : EnumValues<E, kLimit>()) {
-        if (EnumName<kLimit>(value) == name) return value;
-    }
-    return std::nullopt;
 }
 
 }  // namespace engine

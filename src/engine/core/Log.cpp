@@ -4,6 +4,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 namespace engine {
@@ -12,6 +13,19 @@ namespace {
 // These belong to whoever runs the application, so they do not reset with it.
 LogLevel lowestLevel = LogLevel::Warning;
 LogCapture* capture = nullptr;
+
+// A fault in an update comes back every frame, and would scroll everything else out of the terminal.
+constexpr int kMostRepeats = 3;
+constexpr std::size_t kLinesRemembered = 1000;
+
+// How often the line has come now. With the info level on, somebody is reading along and nothing is counted.
+int CountRepeat(std::string_view line) {
+    static std::unordered_map<std::string, int> repeats;
+    if (lowestLevel == LogLevel::Info) return 1;
+    if (repeats.size() >= kLinesRemembered) repeats.clear();
+    int& count = repeats[std::string(line)];
+    return count = std::min(count, kMostRepeats) + 1;
+}
 
 spdlog::logger& Terminal() {
     static spdlog::logger terminal = [] {
@@ -38,7 +52,10 @@ void Log::Write(LogLevel level, std::string_view line) {
     if (capture) {
         capture->lines.push_back({level, std::string(line)});
     } else if (IsOn(level)) {
-        Terminal().log(kLevels[static_cast<int>(level)], line);
+        const int count = CountRepeat(line);
+        if (count > kMostRepeats) return;
+        Terminal().log(kLevels[static_cast<int>(level)], "{}{}", line,
+                       count == kMostRepeats ? " (not shown again)" : "");
     }
 }
 

@@ -46,11 +46,6 @@ float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-float SmoothStep(float from, float to, float t) {
-    t = Clamp01(t);
-    return Lerp(from, to, t * t * (3 - 2 * t));
-}
-
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + Sign(to - from) * maxStep;
 }
@@ -59,15 +54,6 @@ float Repeat(float value, float length) {
     if (length <= 0) return 0;
     const float wrapped = value - std::floor(value / length) * length;
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
-}
-
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2) - length);
-}
-
-float DeltaAngle(float from, float to) {
-    const float turn = Repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
 }
 
 bool Approximately(float a, float b) {
@@ -91,22 +77,9 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     return distance == 0 || distance <= maxStep ? to : from + (to - from) / distance * maxStep;
 }
 
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime) {
-    const float stiffness = 2 / std::max(smoothTime, 1e-4f);
-    const float decay = std::exp(-stiffness * deltaTime);
-    const Vec3 gap = from - to;
-    const Vec3 drift = (velocity + gap * stiffness) * deltaTime;
-    velocity = (velocity - drift * stiffness) * decay;
-    return to + (gap + drift) * decay;
-}
-
 float Angle(Vec3 a, Vec3 b) {
     const float lengths = Length(a) * Length(b);
     return lengths < 1e-15f ? 0 : std::acos(Clamp(glm::dot(a, b) / lengths, -1, 1)) * kRadToDeg;
-}
-
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
 }
 
 Quat AngleAxis(float degrees, Vec3 axis) {

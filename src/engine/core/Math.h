@@ -62,13 +62,9 @@ T Lerp(const T& from, const std::type_identity_t<T>& to, float t) {
 }
 // Where `value` lies between the two, from 0 to 1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
-float SmoothStep(float from, float to, float t);
 float MoveTowards(float from, float to, float maxStep);
 // Wraps into [0, length).
 float Repeat(float value, float length);
-float PingPong(float value, float length);
-// The shortest turn from one angle to another, in (-180, 180].
-float DeltaAngle(float from, float to);
 bool Approximately(float a, float b);
 
 inline float Length(Vec2 v) {
@@ -98,10 +94,7 @@ Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
-// A critically damped approach. `velocity` carries over from one call to the next.
-Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float deltaTime);
 float Angle(Vec3 a, Vec3 b);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 // Turns about z, then x, then y. A yaw of 90 turns +z into +x.
 Quat Euler(Vec3 degrees);

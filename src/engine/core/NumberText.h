@@ -14,10 +14,6 @@ inline std::string ToText(int value) {
 std::string ToText(float value);
 // Exactly that many decimals: "2.50".
 std::string ToFixedText(double value, int decimals);
-// At most that many decimals: "2.5".
-std::string ToShortText(double value, int maxDecimals);
-// A whole number with its thousands set apart: "12,500".
-std::string ToGroupedText(double value);
 
 // The whole text as a number, with spaces around it and a sign allowed.
 std::optional<int> ParseInt(std::string_view text);

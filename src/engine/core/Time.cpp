@@ -33,10 +33,6 @@ float Time::Now() {
     return static_cast<float>(gameClock->inFixedStep ? gameClock->fixedNow : gameClock->now);
 }
 
-float Time::UnscaledNow() {
-    return static_cast<float>(gameClock->unscaledNow);
-}
-
 double Time::PreciseNow() {
     return gameClock->now;
 }

@@ -12,7 +12,6 @@ float Delta();
 float UnscaledDelta();
 // The time since launch, at this frame or at this fixed step.
 float Now();
-float UnscaledNow();
 // The same clocks for deadlines that must stay exact after hours of play.
 double PreciseNow();
 double PreciseUnscaledNow();

@@ -82,15 +82,6 @@ bool NavAgent::IsOnNavMesh() {
     return IsGrounded();
 }
 
-bool NavAgent::Warp(Vec3 point) {
-    ResetPath();
-    StandAt(point);
-    meshRevision = -1;
-    if (!IsOnNavMesh()) return false;
-    StandAt(corridor.Here().point);
-    return true;
-}
-
 NavPath NavAgent::CalculatePath(Vec3 target) {
     if (!IsOnNavMesh()) return Navigation::CalculatePath(Owner().Position(), target);
     NavMesh& mesh = NavWorld::Get().Mesh();

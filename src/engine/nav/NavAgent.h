@@ -30,8 +30,6 @@ public:
     void SetDestination(Vec3 point);
     // The object's own position when there is none.
     Vec3 Destination() const;
-    // True from `SetDestination` until `ResetPath`, also after arriving.
-    bool HasPath() const { return destination.has_value(); }
     void ResetPath();
     // The way left to walk: 0 without a path, infinite off the mesh.
     float RemainingDistance();
@@ -43,8 +41,6 @@ public:
     void SetVelocity(Vec3 value) { velocity = Flat(value); }
 
     bool IsOnNavMesh();
-    // Sets the object down at `point` without a path. False when that is not on the mesh.
-    bool Warp(Vec3 point);
     // The path it would take, without taking it.
     NavPath CalculatePath(Vec3 target);
 

@@ -1,7 +1,6 @@
 #include "engine/physics/Body.h"
 
 #include "engine/core/Static.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
@@ -36,13 +35,6 @@ Quat Body::Rotation() const {
 }
 
 void Body::MovePosition(Vec3 position) {
-    const Vec3 lift = kUp * blockRadius;
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(position + lift, blockRadius, blockedBy)) {
-        if (collider->IsTrigger() || collider->Owner().IsInside(Owner())) continue;
-        // From inside a collider (a building put up around the body) there is no way out to name, so it walks free.
-        const Vec3 away = position + lift - collider->ClosestPoint(position + lift);
-        position += Flat(Normalized(away)) * std::max(blockRadius - Length(away), 0.0f);
-    }
     Owner().SetPosition(position);
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Roster.h"
 
 namespace engine {
@@ -13,10 +12,6 @@ public:
     // Show the object between its last two steps, so that it moves evenly at any frame rate. Writing the object's
     // transform outside a step still moves it at once.
     bool interpolate = false;
-    // Solid colliders on these layers stop `MovePosition`; the body slides along them as a ball of `blockRadius`
-    // resting on its position.
-    LayerMask blockedBy;
-    float blockRadius = 0.4f;
 
     Vec3 velocity{0};
     Vec3 angularVelocity{0};  // Degrees a second about the world's axes.

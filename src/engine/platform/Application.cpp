@@ -21,16 +21,6 @@
 #include "engine/ui/paint/UiRenderer.h"
 
 namespace engine {
-namespace {
-
-// Whatever a button does, such as a purchase that saves in several steps, reaches the disk whole or not at all.
-void HandleTouches() {
-    const Store::Transaction transaction;
-    EventSystem::BeginFrame();
-}
-
-}  // namespace
-
 Application::Application(const ApplicationSettings& settings) {
     ProcessState::ResetAll();
     Random::Seed(settings.seed);
@@ -51,7 +41,7 @@ void Application::Step(float seconds) {
     World& world = World::Get();
     Time::BeginFrame(seconds);
     Input::BeginFrame();
-    HandleTouches();
+    EventSystem::BeginFrame();
 
     world.RunStarts();
 
@@ -59,20 +49,18 @@ void Application::Step(float seconds) {
         Physics::BeginStep();
         world.RunHook(Hook::FixedStep);
         Physics::FinishStep(Time::kFixedDelta);
-        Routines::Resume(Routines::Stage::FixedStep);
     }
     Physics::Interpolate(Time::FixedStepFraction());
 
     world.RunHook(Hook::Update);
     Tweens::Advance();
-    Routines::Resume(Routines::Stage::Frame);
-    Renderer::Step();
+    Routines::Resume();
 
     Navigation::Step(Time::Delta());
     Animator::AdvanceAll(Time::Delta());
+    Renderer::Step();
 
     world.RunHook(Hook::LateUpdate);
-    Routines::Resume(Routines::Stage::EndOfFrame);
 
     world.FlushDestroyed();
     Scenes::Advance();

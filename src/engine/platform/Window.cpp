@@ -27,8 +27,9 @@ namespace engine {
 namespace {
 
 const Vec2i kSmallestWindow{180, 320};
-// Leaves room for the title bar when the desktop is lower than the window.
-constexpr float kLargestShareOfDesktop = 0.92f;
+// Of the desktop's height: large enough to read on a fine screen, and with room for the title bar on a low one.
+constexpr float kSmallestShareOfDesktop = 0.6f;
+constexpr float kLargestShareOfDesktop = 0.9f;
 
 // Closing a window unloads the display and graphics drivers, and the leak checker would then blame the game for
 // whatever their globals held.
@@ -83,8 +84,9 @@ void StartVideoOffscreen() {
 
 Vec2i FitToDesktop(Vec2i size) {
     SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0 || size.y <= desktop.h) return size;
-    const int height = static_cast<int>(desktop.h * kLargestShareOfDesktop);
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    const int height =
+        Clamp(size.y, ToInt(desktop.h * kSmallestShareOfDesktop), ToInt(desktop.h * kLargestShareOfDesktop));
     return {size.x * height / size.y, height};
 }
 

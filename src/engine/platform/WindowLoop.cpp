@@ -19,6 +19,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kBackgroundPollRate = 10;
+constexpr int kRateHeadroom = 2;
 
 // Holds the loop to a frame rate, and measures its frames.
 class FramePacer {
@@ -37,6 +38,14 @@ private:
     Clock::time_point due = Clock::now();
     Clock::time_point last = due;
 };
+
+// Where the display sets the pace, a timer at the same rate would drift against it and drop a frame now and then. The
+// timer then runs a little fast, and only holds back a driver that does not wait for the display.
+int PacedRate() {
+    const int target = Screen::TargetFrameRate();
+    const bool displaySetsPace = std::abs(target - Screen::RefreshRate()) <= 1;
+    return displaySetsPace ? target + kRateHeadroom : target;
+}
 
 void SyncScreen(Window& window) {
     if (const Vec2 size = window.DrawableSize(); size != Screen::Size()) Screen::SetSize(size);
@@ -59,7 +68,7 @@ void RunInWindow(Application& application, const std::string& title) {
 
     FramePacer pacer;
     for (Window::Status status; !status.quitRequested;) {
-        const float seconds = pacer.NextFrame(status.inBackground ? kBackgroundPollRate : Screen::TargetFrameRate());
+        const float seconds = pacer.NextFrame(status.inBackground ? kBackgroundPollRate : PacedRate());
         status = window.PollEvents();
         application.SetBackground(status.inBackground);
         if (status.inBackground) continue;

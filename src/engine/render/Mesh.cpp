@@ -44,13 +44,6 @@ void Mesh::SetUVs(const std::vector<Vec2>& uvs) {
     Changed();
 }
 
-void Mesh::SetColors(const std::vector<Color>& colors) {
-    for (std::size_t i = 0; i < std::min(colors.size(), vertices.size()); ++i) {
-        vertices[i].color = Pixel::From(colors[i]);
-    }
-    Changed();
-}
-
 void Mesh::SetTriangles(std::vector<int> indices) {
     const auto hasVertex = [&](int index) { return index >= 0 && index < VertexCount(); };
     if (indices.size() % 3 != 0 || !std::all_of(indices.begin(), indices.end(), hasVertex)) {

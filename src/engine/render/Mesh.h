@@ -34,10 +34,9 @@ public:
     std::string name;
 
     void Clear();
-    // Sets the number of vertices and their positions; the other setters then fill in as many as both have.
+    // Sets the number of vertices and their positions; SetUVs then fills in as many as both have.
     void SetVertices(const std::vector<Vec3>& positions);
     void SetUVs(const std::vector<Vec2>& uvs);
-    void SetColors(const std::vector<Color>& colors);
     // Three vertex indices a triangle. Faults on an index that has no vertex.
     void SetTriangles(std::vector<int> indices);
     void RecalculateNormals();

@@ -104,7 +104,6 @@ public:
     // Emitting, or with particles still in the air.
     bool IsAlive() const;
     bool IsPlaying() const { return IsAlive(); }
-    bool IsEmitting() const { return emitting; }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     // The frame loop's part.

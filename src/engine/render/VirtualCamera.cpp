@@ -23,7 +23,6 @@ struct Shot {
 
 // Steers the main camera from the shot it had to that of the live virtual camera.
 struct Director {
-    std::uint64_t turns = 0;
     Ref<Camera> camera;
     Ref<VirtualCamera> live;
     Shot from;
@@ -55,16 +54,9 @@ Static<Roster<VirtualCamera>> roster;
 }  // namespace
 
 Ref<VirtualCamera> VirtualCamera::Live() {
-    VirtualCamera* best = nullptr;
-    const auto rank = [](const VirtualCamera& camera) { return std::tie(camera.priority, camera.enabledTurn); };
-    roster->ForEach([&](VirtualCamera& camera) {
-        if (!best || rank(camera) > rank(*best)) best = &camera;
-    });
-    return best;
-}
-
-bool VirtualCamera::IsBlending() {
-    return director->progress < 1;
+    VirtualCamera* newest = nullptr;
+    roster->ForEach([&](VirtualCamera& camera) { newest = &camera; });
+    return newest;
 }
 
 void VirtualCamera::StepAll(float seconds) {
@@ -77,13 +69,12 @@ void VirtualCamera::StepAll(float seconds) {
 void VirtualCamera::Follow(float seconds) {
     const bool snap = std::exchange(justEnabled, false) || damping <= 0;
     if (!follow) return;
-    const Vec3 goal = follow->Position() * followWeight + followOffset;
+    const Vec3 goal = follow->Position() + followOffset;
     const float left = snap ? 0 : std::pow(kLeftAfterDamping, seconds / damping);
     Owner().SetPosition(glm::mix(goal, Owner().Position(), left));
 }
 
 void VirtualCamera::OnEnable() {
-    enabledTurn = ++director->turns;
     justEnabled = true;
     roster->Add(*this);
 }

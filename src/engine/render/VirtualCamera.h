@@ -10,24 +10,20 @@ namespace engine {
 
 class Object;
 
-// A point of view for the main camera to take: its own object's position and rotation. Of the enabled ones, that with
-// the highest priority is live, and among equals the one enabled last. The main camera glides from one to the next.
+// A point of view for the main camera to take: its own object's position and rotation. Of the enabled ones, the one
+// enabled last is live. The main camera glides from one to the next.
 class VirtualCamera : public Component {
 public:
-    int priority = 10;
     float fieldOfView = 40;
     // When set, the object is kept at the target's position plus `followOffset`, which is in world space.
     Ref<Object> follow;
     Vec3 followOffset{0, 10, -10};
-    // For each world axis, the share of the target's coordinate that is followed: 0.5 drifts along, 0 holds still.
-    Vec3 followWeight{1};
     // Seconds to all but catch up with the target.
     float damping = 0.5f;
     // Seconds that the main camera takes to glide here.
     float blendTime = 1;
 
     static Ref<VirtualCamera> Live();
-    static bool IsBlending();
     // The frame loop's part: follows the targets and places the main camera.
     static void StepAll(float seconds);
 
@@ -37,7 +33,6 @@ public:
 private:
     void Follow(float seconds);
 
-    std::uint64_t enabledTurn = 0;
     bool justEnabled = false;
 };
 

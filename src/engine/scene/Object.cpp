@@ -12,6 +12,15 @@ Vec3 Unscale(Vec3 v, Vec3 scale) {
     return {divide(v.x, scale.x), divide(v.y, scale.y), divide(v.z, scale.z)};
 }
 
+// Taken in, one such value would spread to everything that measures a distance to the object, and through the bounds
+// of the collision trees would hide its neighbours from every query.
+template <class Value>
+bool IsUsable(const Object& object, const Value& value) {
+    if (std::isfinite(glm::dot(value, value))) return true;
+    Faults::Report(object, Fault("a position, rotation or scale is not a finite number"));
+    return false;
+}
+
 }  // namespace
 
 Object::Object(std::string objectName) : name(std::move(objectName)) {}
@@ -163,15 +172,21 @@ void Object::SetSiblingIndex(int index) {
 }
 
 void Object::SetLocalPosition(Vec3 value) {
-    if (std::exchange(localPosition, value) != value) MarkMoved();
+    if (value == localPosition || !IsUsable(*this, value)) return;
+    localPosition = value;
+    MarkMoved();
 }
 
 void Object::SetLocalRotation(Quat value) {
-    if (std::exchange(localRotation, value) != value) MarkMoved();
+    if (value == localRotation || !IsUsable(*this, value)) return;
+    localRotation = value;
+    MarkMoved();
 }
 
 void Object::SetLocalScale(Vec3 value) {
-    if (std::exchange(localScale, value) != value) MarkMoved();
+    if (value == localScale || !IsUsable(*this, value)) return;
+    localScale = value;
+    MarkMoved();
 }
 
 void Object::SetPosition(Vec3 value) {

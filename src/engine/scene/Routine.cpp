@@ -13,7 +13,6 @@ namespace engine {
 // One started routine, with the routines it is awaiting nested inside it.
 struct RoutineRun {
     struct Wait {
-        Routines::Stage stage = Routines::Stage::Frame;
         int firstFrame = 0;
         double deadline = 0;
         double unscaledDeadline = 0;
@@ -56,7 +55,7 @@ namespace {
 // Frame lengths are floats, so three frames at 60 Hz may fall a hair short of 0.05 s.
 constexpr double kClockSlack = 1e-4;
 
-// In the order started. A run that ends stays until the end of the frame, so stopping never frees a running one.
+// In the order started. A run that ends stays until the next pass is over, so stopping never frees a running one.
 Static<std::vector<std::shared_ptr<RoutineRun>>> runs;
 
 }  // namespace
@@ -87,16 +86,6 @@ void Routine::await_resume() const {
 
 Routine::Promise::Pause Routine::Promise::await_transform(NextFrame) {
     run->wait = {.firstFrame = Time::Frame() + 1};
-    return {};
-}
-
-Routine::Promise::Pause Routine::Promise::await_transform(EndOfFrame) {
-    run->wait = {.stage = Routines::Stage::EndOfFrame};
-    return {};
-}
-
-Routine::Promise::Pause Routine::Promise::await_transform(NextFixedStep) {
-    run->wait = {.stage = Routines::Stage::FixedStep};
     return {};
 }
 
@@ -137,17 +126,17 @@ void Routines::StopAll(Component& owner) {
     owner.routines.clear();
 }
 
-void Routines::Resume(Stage stage) {
+void Routines::Resume() {
     const int frame = Time::Frame();
     const double now = Time::PreciseNow() + kClockSlack;
     const double unscaledNow = Time::PreciseUnscaledNow() + kClockSlack;
     for (std::size_t i = 0, count = runs->size(); i < count; ++i) {
         RoutineRun& run = *(*runs)[i];
         const RoutineRun::Wait& wait = run.wait;
-        if (run.ended || wait.stage != stage || frame < wait.firstFrame) continue;
+        if (run.ended || frame < wait.firstFrame) continue;
         if (now >= wait.deadline && unscaledNow >= wait.unscaledDeadline) run.AdvanceIfDue();
     }
-    if (stage == Stage::EndOfFrame) std::erase_if(*runs, [](const auto& run) { return run->ended; });
+    std::erase_if(*runs, [](const auto& run) { return run->ended; });
 }
 
 int Routines::RunningCount() {

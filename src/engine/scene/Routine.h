@@ -13,10 +13,6 @@ struct RoutineRun;
 
 // What a routine can wait for. Every wait lasts at least until the next frame, unless it says otherwise.
 struct NextFrame {};
-// After this frame's late updates.
-struct EndOfFrame {};
-// After the next fixed step's hooks and triggers.
-struct NextFixedStep {};
 struct Seconds {
     float duration;
 };
@@ -89,8 +85,6 @@ public:
     void unhandled_exception() { fault = std::current_exception(); }
 
     Pause await_transform(NextFrame);
-    Pause await_transform(EndOfFrame);
-    Pause await_transform(NextFixedStep);
     Pause await_transform(Seconds wait);
     Pause await_transform(RealSeconds wait);
     Pause await_transform(const RoutineHandle& other);
@@ -114,11 +108,9 @@ private:
 // The scheduler. Components start and stop routines through their own methods; the frame loop resumes them.
 namespace Routines {
 
-enum class Stage { FixedStep, Frame, EndOfFrame };
-
 RoutineHandle Start(Component& owner, Routine routine);
 void StopAll(Component& owner);
-void Resume(Stage stage);
+void Resume();
 int RunningCount();
 
 }  // namespace Routines

@@ -214,7 +214,10 @@ bool World::RetireTree(Object& object) {
         retiredAny |= !object.components[i]->hasRetired;
         object.components[i]->Retire();
     }
-    for (Object* child : List(object.children)) retiredAny |= RetireTree(*child);
+    for (Object* child : List(object.children)) {
+        // A hook may have moved it out of the tree, which saves it.
+        if (child->parent == &object) retiredAny |= RetireTree(*child);
+    }
     return retiredAny;
 }
 

@@ -20,20 +20,12 @@ float EaseIn(Ease family, float t, float overshoot) {
             return 1 - std::cos(t * kPi / 2);
         case Ease::InQuad:
             return t * t;
-        case Ease::InCubic:
-            return t * t * t;
         case Ease::InQuart:
             return t * t * t * t;
-        case Ease::InQuint:
-            return t * t * t * t * t;
         case Ease::InExpo:
             return std::exp2(10 * (t - 1));
-        case Ease::InCirc:
-            return 1 - std::sqrt(1 - t * t);
         case Ease::InBack:
             return t * t * ((overshoot + 1) * t - overshoot);
-        case Ease::InElastic:
-            return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / 0.3f);
         default:
             return 1 - Bounce(1 - t);
     }

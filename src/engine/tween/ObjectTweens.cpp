@@ -49,9 +49,8 @@ Tween TurnTo(Object& object, Property<Quat> property, Quat end, float duration) 
 
 Tween TurnTo(Object& object, Property<Quat> property, Vec3 degrees, float duration, Turn turn) {
     if (turn == Turn::Shortest) return TurnTo(object, property, Euler(degrees), duration);
-    return Drive(object, property, duration, [=](Quat start, float t) {
-        return turn == Turn::By ? start * Euler(degrees * t) : Euler(LerpUnclamped(ToEuler(start), degrees, t));
-    });
+    return Drive(object, property, duration,
+                 [=](Quat start, float t) { return Euler(LerpUnclamped(ToEuler(start), degrees, t)); });
 }
 
 // Swings through the offsets in equal steps, from the start value and back to it.
@@ -147,16 +146,8 @@ Tween Tweens::LocalMove(Object& object, Vec3 end, float duration) {
     return Blend(object, kLocalPosition, end, duration);
 }
 
-Tween Tweens::LocalMoveX(Object& object, float end, float duration) {
-    return BlendAxis(object, kLocalPosition, 0, end, duration);
-}
-
 Tween Tweens::LocalMoveY(Object& object, float end, float duration) {
     return BlendAxis(object, kLocalPosition, 1, end, duration);
-}
-
-Tween Tweens::LocalMoveZ(Object& object, float end, float duration) {
-    return BlendAxis(object, kLocalPosition, 2, end, duration);
 }
 
 Tween Tweens::Rotate(Object& object, Vec3 degrees, float duration, Turn turn) {
@@ -181,10 +172,6 @@ Tween Tweens::Scale(Object& object, Vec3 end, float duration) {
 
 Tween Tweens::Scale(Object& object, float end, float duration) {
     return Scale(object, Vec3(end), duration);
-}
-
-Tween Tweens::ScaleX(Object& object, float end, float duration) {
-    return BlendAxis(object, kScale, 0, end, duration);
 }
 
 Tween Tweens::ScaleY(Object& object, float end, float duration) {
@@ -223,10 +210,6 @@ Tween Tweens::ShakeRotation(Object& object, float duration, ShakeSettings settin
 
 Tween Tweens::PunchScale(Object& object, Vec3 punch, float duration, int vibrato, float elasticity) {
     return Punch(object, kScale, punch, duration, vibrato, elasticity);
-}
-
-Tween Tweens::PunchPosition(Object& object, Vec3 punch, float duration, int vibrato, float elasticity) {
-    return Punch(object, kLocalPosition, punch, duration, vibrato, elasticity);
 }
 
 }  // namespace engine

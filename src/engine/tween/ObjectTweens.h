@@ -10,7 +10,6 @@ namespace engine {
 enum class Turn {
     Shortest,  // by the shortest way
     Full,      // each angle runs from its present value in [0, 360) to the given one, however far
-    By,        // the angles are added, about the object's own axes
 };
 
 struct ShakeSettings {
@@ -36,9 +35,7 @@ namespace Tweens {
 Tween Move(Object& object, Vec3 end, float duration);
 Tween MoveY(Object& object, float end, float duration);
 Tween LocalMove(Object& object, Vec3 end, float duration);
-Tween LocalMoveX(Object& object, float end, float duration);
 Tween LocalMoveY(Object& object, float end, float duration);
-Tween LocalMoveZ(Object& object, float end, float duration);
 
 Tween Rotate(Object& object, Vec3 degrees, float duration, Turn turn = Turn::Shortest);
 Tween Rotate(Object& object, Quat end, float duration);
@@ -47,7 +44,6 @@ Tween LocalRotate(Object& object, Quat end, float duration);
 
 Tween Scale(Object& object, Vec3 end, float duration);
 Tween Scale(Object& object, float end, float duration);
-Tween ScaleX(Object& object, float end, float duration);
 Tween ScaleY(Object& object, float end, float duration);
 
 // Hops to `end` in arcs of that height. It eases linearly.
@@ -59,7 +55,6 @@ Tween FollowPath(Object& object, List<Vec3> points, float duration, PathSettings
 Tween ShakePosition(Object& object, float duration, ShakeSettings settings);
 Tween ShakeRotation(Object& object, float duration, ShakeSettings settings);
 Tween PunchScale(Object& object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Object& object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
 
 }  // namespace Tweens
 }  // namespace engine

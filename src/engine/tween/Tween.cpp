@@ -41,7 +41,6 @@ struct TweenTrack {
     float overshoot = kDefaultOvershoot;
     std::optional<Curve> curve;
     Callback onStart;
-    Callback onUpdate;
     Callback onComplete;
 
     double elapsed = 0;
@@ -107,14 +106,13 @@ void TweenTrack::Seek(double time) {
     loop = loopNow;
     ShowLoop(finished ? 1 : static_cast<float>(time / duration - loop));
 
-    if (onUpdate && IsLive()) Call(onUpdate);
     if (finished && IsLive() && !std::exchange(completed, true)) Call(onComplete);
 }
 
 void TweenTrack::ShowLoop(float t) {
     if (loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
     const float progress = curve ? curve->Evaluate(t) : Eased(ease, t, overshoot);
-    if (motion.apply && IsLive()) motion.apply(loopType == LoopType::Incremental ? progress + loop : progress);
+    if (motion.apply && IsLive()) motion.apply(progress);
     SeekParts(progress * duration);
 }
 
@@ -180,10 +178,6 @@ Tween Tween::SetOwner(Ref<const Referent> owner) const {
 
 Tween Tween::OnStart(Callback callback) const {
     return Edit([&](TweenTrack& state) { state.onStart = std::move(callback); });
-}
-
-Tween Tween::OnUpdate(Callback callback) const {
-    return Edit([&](TweenTrack& state) { state.onUpdate = std::move(callback); });
 }
 
 Tween Tween::OnComplete(Callback callback) const {
@@ -272,10 +266,6 @@ void Tweens::KillAllOn(const Object& object) {
         return LiesIn(track.target, object) || LiesIn(track.owner, object);
     };
     for (const Tween& tween : Running(isOn)) tween.Kill();
-}
-
-bool Tweens::IsTweening(Ref<const Referent> target) {
-    return !RunningOn(target).empty();
 }
 
 int Tweens::ActiveCount() {

@@ -13,7 +13,7 @@ namespace engine {
 class Object;
 struct TweenTrack;
 
-enum class LoopType { Restart, Yoyo, Incremental };
+enum class LoopType { Restart, Yoyo };
 inline constexpr int kForever = -1;
 
 // A handle to a running animation. It may be dropped at once or kept for ever: on one that has ended, every call does
@@ -35,7 +35,6 @@ public:
     // may go before the target does.
     Tween SetOwner(Ref<const Referent> owner) const;
     Tween OnStart(Callback callback) const;
-    Tween OnUpdate(Callback callback) const;
     Tween OnComplete(Callback callback) const;
 
     // Started, and neither finished nor killed.
@@ -82,7 +81,7 @@ public:
 struct TweenMotion {
     // Once, before the first `apply`: the moment to read start values.
     Callback begin;
-    // Progress runs from 0 to 1, and beyond them under eases that overshoot and in incremental loops.
+    // Progress runs from 0 to 1, and beyond them under eases that overshoot .
     std::function<void(float progress)> apply;
 };
 
@@ -115,7 +114,6 @@ void Kill(Ref<const Referent> target);
 void Complete(Ref<const Referent> target);
 // Kills those on the object, its descendants and all their components.
 void KillAllOn(const Object& object);
-bool IsTweening(Ref<const Referent> target);
 int ActiveCount();
 
 // For the frame loop.

@@ -38,8 +38,6 @@ class WorldCanvas final : public Canvas {
 public:
     // Faces the camera, however its object is turned. Otherwise it is read looking along its object's +z.
     bool billboard = true;
-    // Whether what stands in front of it hides it.
-    bool depthTested = false;
 
     // The enabled ones, oldest first.
     static std::vector<WorldCanvas*> All();

@@ -184,10 +184,6 @@ std::optional<UiHit> Raycast(Vec2 screenPoint) {
     return UiHit{front, NearestHandling<PointerHandler>(front), NearestHandling<DragHandler>(front)};
 }
 
-bool IsPointerOverUi(int fingerId) {
-    return Input::IsOverUi(fingerId);
-}
-
 std::vector<VisibleText> VisibleTexts() {
     std::vector<VisibleText> texts;
     const auto collect = [&](const UiRect& rect, const UiView& view) {
@@ -226,7 +222,7 @@ std::optional<Vec2> ScreenPointOf(const Object& object) {
 
 void BeginFrame() {
     Canvas::FitAll();
-    // Whatever one tap buys or changes is saved whole or not at all.
+    // Whatever one tap does, such as a purchase that saves in several steps, reaches the disk whole or not at all.
     const Store::Transaction transaction;
     for (const Touch& touch : Input::Touches()) Dispatch(touch);
 }

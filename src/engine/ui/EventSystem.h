@@ -37,8 +37,6 @@ namespace EventSystem {
 
 // The frontmost thing on a screen canvas that stops a touch at the point.
 std::optional<UiHit> Raycast(Vec2 screenPoint);
-// Whether the finger is over such a thing in this frame. The floating joystick is none.
-bool IsPointerOverUi(int fingerId);
 
 // Every label on the screen or in the main camera's view, from the back to the front. One behind a panel is included.
 std::vector<VisibleText> VisibleTexts();

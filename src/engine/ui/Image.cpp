@@ -86,7 +86,7 @@ void Image::Paint(UiPainter& painter) const {
         painter.UseSolid();
     }
 
-    const Vec2 share = fill == Fill::Vertical ? Vec2(1, amount) : Vec2(amount, 1);
+    const Vec2 share{amount, 1};
     if (fill == Fill::Radial) {
         shapes.Radial(amount);
     } else if (sliced) {

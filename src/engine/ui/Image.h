@@ -7,8 +7,8 @@ namespace engine {
 
 struct Sprite;
 
-// Which part of an image its fill amount keeps: from the left, from the bottom, or clockwise from the top.
-enum class Fill { None, Horizontal, Vertical, Radial };
+// Which part of an image its fill amount keeps: from the left, or clockwise from the top.
+enum class Fill { None, Horizontal, Radial };
 
 // A sprite tinted by its colour, or a plain block of colour without one. A sprite with a border is nine-sliced.
 // To show what a camera draws, give it Sprite::FromTexture of the camera's target.

@@ -17,7 +17,6 @@ public:
     // As it reads, without its tags.
     std::string PlainText() const { return StripTags(text); }
 
-    const TextStyle& Style() const { return style; }
     void SetStyle(const TextStyle& value);
     float FontSize() const { return style.size; }
     void SetFontSize(float size);

@@ -35,7 +35,6 @@ void NumberField::SetFocused(bool value) {
     if (std::exchange(focused, value) == value) return;
     Input::SetWantsText(value);
     Show();
-    if (!value) onEndEdit.Raise();
 }
 
 void NumberField::Type(char key) {

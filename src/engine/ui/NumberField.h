@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Event.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UiRect.h"
 
@@ -13,14 +12,12 @@ class Label;
 // A box to type a whole number into. A tap starts the typing; Enter or a touch elsewhere ends it.
 class NumberField final : public UiComponent, public PointerHandler {
 public:
-    Event<> onEndEdit;
     Ref<Label> label;
     int characterLimit = 9;
 
     // May be empty, or a lone minus sign.
     const std::string& Text() const { return text; }
     void SetText(std::string value);
-    bool IsFocused() const { return focused; }
 
     void OnPointerClick(const PointerEvent& pointer) override;
     void Update() override;

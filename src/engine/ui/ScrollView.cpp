@@ -39,15 +39,6 @@ void ScrollView::ScrollTo(float offset) {
     SetOffset(Clamp(offset, 0, MaxOffset()));
 }
 
-void ScrollView::Reveal(const UiRect& item) {
-    LayoutGroup::RebuildDirty();
-    const Rect onScreen = item.ScreenRect();
-    const Rect place{GetRect().ScreenToLocal(onScreen.min), GetRect().ScreenToLocal(onScreen.max)};
-    const float atStart = Offset() + StartOf(place) - StartOf(GetRect().LocalRect());
-    const float atEnd = atStart + LengthOf(place.Size()) - LengthOf(GetRect().Size());
-    ScrollTo(std::min(std::max(Offset(), atEnd), atStart));
-}
-
 void ScrollView::SetOffset(float offset) {
     const float step = offset - Offset();
     content->SetAnchoredPosition(content->AnchoredPosition() + (horizontal ? Vec2(-step, 0) : Vec2(0, step)));

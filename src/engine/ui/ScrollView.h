@@ -17,8 +17,6 @@ public:
     float MaxOffset() const;
     // Jumps there, within the ends, and stops.
     void ScrollTo(float offset);
-    // Scrolls just far enough for something inside the content to be seen whole.
-    void Reveal(const UiRect& item);
 
     bool AcceptsDrags() const override { return static_cast<bool>(content); }
     void OnDragPossible(const PointerEvent& pointer) override;

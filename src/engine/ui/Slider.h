@@ -22,8 +22,6 @@ public:
     float Value() const { return value; }
     // Clamps to the range. Not-a-number counts as the minimum.
     void SetValue(float newValue);
-    float MinValue() const { return minValue; }
-    float MaxValue() const { return maxValue; }
     void SetRange(float min, float max);
     void SetMaxValue(float max) { SetRange(minValue, max); }
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }

@@ -23,7 +23,6 @@ public:
     static UiRect& Of(Object& object);
 
     Vec2 AnchorMin() const { return anchorMin; }
-    Vec2 AnchorMax() const { return anchorMax; }
     Vec2 Pivot() const { return pivot; }
     // These keep the anchored position and the size delta.
     void SetAnchors(Vec2 min, Vec2 max);

@@ -29,10 +29,6 @@ Tween Fade(Graphic& graphic, float alpha, float duration) {
     return FieldTo(graphic, graphic.color.a, alpha, duration);
 }
 
-Tween Tint(Graphic& graphic, Color end, float duration) {
-    return FieldTo(graphic, graphic.color, end, duration);
-}
-
 Tween FillAmount(Image& image, float end, float duration) {
     return FieldTo(image, image.fillAmount, end, duration);
 }
@@ -49,10 +45,6 @@ Tween AnchoredMoveX(UiRect& rect, float end, float duration) {
 Tween AnchoredMoveY(UiRect& rect, float end, float duration) {
     const auto get = [](const UiRect* moved) { return moved->AnchoredPosition().y; };
     return RectTo(rect, get, &UiRect::SetAnchoredY, end, duration);
-}
-
-Tween Resize(UiRect& rect, Vec2 end, float duration) {
-    return RectTo(rect, &UiRect::Size, &UiRect::SetSize, end, duration);
 }
 
 }  // namespace engine::Tweens

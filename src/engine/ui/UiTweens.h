@@ -16,13 +16,11 @@ namespace Tweens {
 
 Tween Fade(CanvasGroup& group, float alpha, float duration);
 Tween Fade(Graphic& graphic, float alpha, float duration);
-Tween Tint(Graphic& graphic, Color end, float duration);
 Tween FillAmount(Image& image, float end, float duration);
 
 Tween AnchoredMove(UiRect& rect, Vec2 end, float duration);
 Tween AnchoredMoveX(UiRect& rect, float end, float duration);
 Tween AnchoredMoveY(UiRect& rect, float end, float duration);
-Tween Resize(UiRect& rect, Vec2 end, float duration);
 
 }  // namespace Tweens
 }  // namespace engine

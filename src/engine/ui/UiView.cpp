@@ -81,7 +81,7 @@ void GroupState::Apply(const CanvasGroup& group) {
 }
 
 bool UiView::Shows(const Graphic& graphic) const {
-    if (!graphic.IsEnabled() || graphic.color.a <= 0) return false;
+    if (!graphic.IsEnabled() || !(graphic.color.a > 0)) return false;
     if (graphic.FillsScreen()) return true;
     const Rect local = graphic.GetRect().LocalRect();
     const Rect bounds = ScreenBounds(toScreen, {local.min - kCullMargin, local.max + kCullMargin});
@@ -110,18 +110,14 @@ void VisitWorldCanvases(const Camera& camera, const UiVisitor& visit) {
         const GroupState groups = GroupState::Of(canvas->Owner());
         if (groups.IsVisible()) inView.push_back({canvas, groups, place.z});
     }
-    // Those that test depth go first and together, since a change of that costs a draw call.
-    std::ranges::stable_sort(inView, {}, [](const Entry& entry) {
-        return std::tuple(!entry.canvas->depthTested, entry.canvas->sortingOrder, -entry.depth);
-    });
+    std::ranges::stable_sort(inView, {},
+                             [](const Entry& entry) { return std::tuple(entry.canvas->sortingOrder, -entry.depth); });
 
     const Vec2 half = Screen::Size() / 2.0f;
     const Mat4 worldToScreen = Compose(Vec3(half, 0), kNoRotation, Vec3(half, 1)) * viewProjection;
     const Quat cameraRotation = camera.Owner().Rotation();
     for (const auto& [canvas, groups, depth] : inView) {
-        const UiView view{.toScreen = worldToScreen * PlaceInWorld(*canvas, cameraRotation),
-                          .groups = groups,
-                          .depthTested = canvas->depthTested};
+        const UiView view{.toScreen = worldToScreen * PlaceInWorld(*canvas, cameraRotation), .groups = groups};
         VisitRect(canvas->GetRect(), view, visit);
     }
 }

@@ -32,7 +32,6 @@ struct UiView {
     std::optional<Rect> clip;
     GroupState groups;
     bool greyed = false;
-    bool depthTested = false;
 
     // Whether any of the graphic would be drawn.
     bool Shows(const Graphic& graphic) const;

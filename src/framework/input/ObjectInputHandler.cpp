@@ -69,7 +69,8 @@ void ObjectInputHandler::UpdateInput(Vec2 position) {
     if (!isDragging && Distance(position, dragStartPosition) > dragThreshold) {
         isDragging = true;
         potentialClickable = nullptr;
-        currentDraggable->OnDragStart(GetWorldPosition(position));
+        // From where it was grabbed: after a quick first move the piece would otherwise trail the finger all the way.
+        currentDraggable->OnDragStart(GetWorldPosition(dragStartPosition));
     }
     if (isDragging) currentDraggable->OnDrag(GetWorldPosition(position));
 }

@@ -133,9 +133,6 @@ TEST_F(NavigationTest, AnAgentCarriedOffTheMeshIsLeftAloneAndRejoinsWhenSetDown)
     agent.Owner().SetPosition({10, 0, 7});
     Wait(1);
     EXPECT_LT(Distance(Where(agent), {10, 0, 5}), 0.05f);
-    EXPECT_TRUE(agent.Warp({22, 0.3f, 0}));
-    EXPECT_EQ(Where(agent), Vec3(22, 0, 0));
-    EXPECT_FALSE(agent.Warp(kZero));
 }
 
 TEST_F(NavigationTest, TwoArmiesOrderedInOneFrameAllArriveAndAvoidanceKeepsThemApart) {

@@ -190,15 +190,4 @@ TEST_F(PhysicsTest, AnInterpolatedBodyMovesEvenlyAndCanStillBeTeleported) {
     EXPECT_LT(rider.Position().x, 0.2f);
 }
 
-TEST_F(PhysicsTest, ABodySlidesAlongTheSolidsThatBlockIt) {
-    Place<BoxCollider>("Wall", {0, 0, 2}, kWall).SetSize({40, 2, 1});
-    Place<BoxCollider>("Trigger", {0, 0, 1}, kWall).SetSize({40, 2, 0.1f}).SetTrigger();
-    Body& body = Object::Create("Rider").Add<Body>();
-    body.blockedBy = {kWall};
-    body.velocity = {2, 0, 2};
-    Wait(2);
-    EXPECT_NEAR(body.Position().x, 4, 0.05f);
-    EXPECT_NEAR(body.Position().z, 1.5f - body.blockRadius, 1e-3f);
-}
-
 }  // namespace

@@ -136,7 +136,6 @@ TEST_F(TouchTest, ADragFromAButtonScrollsGlidesAndSpringsBack) {
     scroll.content = AddRect(scroll.Owner(), {}, {400, 3000});
     scroll.ScrollTo(0);
     AddButton(scroll.content->Owner(), {0, 1300});
-    const Button& last = AddButton(scroll.content->Owner(), {0, -1300});
     EXPECT_EQ(ClicksOfTap(kMiddle), 1);
 
     Down(kMiddle);
@@ -147,7 +146,7 @@ TEST_F(TouchTest, ADragFromAButtonScrollsGlidesAndSpringsBack) {
     EXPECT_EQ(clicks, 0);
     EXPECT_GT(scroll.Offset(), 200);
 
-    scroll.Reveal(last.GetRect());
+    scroll.ScrollTo(2500);
     EXPECT_NEAR(scroll.Offset(), 2500, 0.1f);
     Down(kMiddle);
     Move(kMiddle + Vec2(0, 300));

@@ -89,7 +89,7 @@ void UiPainter::Polygon(std::span<const UiPoint> points) {
     polygon.clear();
     for (const UiPoint& point : points) {
         Vec4 position = view.toScreen[0] * point.position.x + view.toScreen[1] * point.position.y + view.toScreen[3];
-        if (!view.depthTested) position.z = 0;
+        position.z = 0;
         polygon.push_back({position, region.min + region.Size() * point.uv, Vec3(shaping, view.greyed),
                            Premultiplied(point.color, Alpha())});
     }
@@ -97,8 +97,8 @@ void UiPainter::Polygon(std::span<const UiPoint> points) {
     if (view.clip) ClipPolygon(*view.clip);
     if (polygon.size() < 3) return;
 
-    if (batches.empty() || batches.back().texture != texture || batches.back().depthTested != view.depthTested) {
-        batches.push_back({texture, view.depthTested});
+    if (batches.empty() || batches.back().texture != texture) {
+        batches.push_back({texture});
     }
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), polygon.begin(), polygon.end());

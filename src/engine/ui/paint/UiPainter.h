@@ -34,7 +34,6 @@ public:
     };
     struct Batch {
         Shared<Texture> texture;  // null for the atlas
-        bool depthTested = false;
         int indexCount = 0;
     };
 

@@ -92,18 +92,14 @@ private:
     void DrawBatches() {
         program.Use();
         program.Set("screenSize", Screen::Size());
-        glDepthMask(GL_FALSE);
         std::size_t firstIndex = 0;
         for (const UiPainter::Batch& batch : painter.Batches()) {
             batch.texture ? batch.texture->Bind() : BindAtlas();
-            batch.depthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
             glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                            BufferOffset(firstIndex * sizeof(std::uint32_t)));
             Renderer::CountDraw(batch.indexCount / 3);
             firstIndex += batch.indexCount;
         }
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_TRUE);
         glBindVertexArray(0);
     }
 
