@@ -71,7 +71,7 @@ TEST_F(TouchTest, TenPixelsAreStillATapAndElevenADrag) {
 
 TEST_F(TouchTest, ADraggedPieceLandsUnderTheFingerAndDoesNotSteer) {
     Swipe(kMiddle, Vec2(camera.WorldToScreenPoint({2, 0, 3})));
-    EXPECT_LT(Length(piece.grabbedAt), 0.01f);
+    EXPECT_NEAR(Distance(Vec2(camera.WorldToScreenPoint(piece.grabbedAt)), kMiddle), 10, 0.1f);
     EXPECT_LT(Distance(piece.droppedAt, {2, 0, 3}), 0.01f);
     EXPECT_EQ(steering, kZero);
 }

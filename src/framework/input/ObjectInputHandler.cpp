@@ -69,8 +69,10 @@ void ObjectInputHandler::UpdateInput(Vec2 position) {
     if (!isDragging && Distance(position, dragStartPosition) > dragThreshold) {
         isDragging = true;
         potentialClickable = nullptr;
-        // From where it was grabbed: after a quick first move the piece would otherwise trail the finger all the way.
-        currentDraggable->OnDragStart(GetWorldPosition(dragStartPosition));
+        // From where the finger crossed the threshold: after a quick first move the piece would otherwise trail far
+        // behind it all the way.
+        const Vec2 crossing = dragStartPosition + Normalized(position - dragStartPosition) * dragThreshold;
+        currentDraggable->OnDragStart(GetWorldPosition(crossing));
     }
     if (isDragging) currentDraggable->OnDrag(GetWorldPosition(position));
 }

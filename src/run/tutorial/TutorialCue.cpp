@@ -15,7 +15,7 @@ namespace {
 const Vec3 kAroundPiece{0.7f, 0, 1.05f};
 const Vec3 kAroundSlot{1.25f, 0, 1.5f};
 // A carried piece floats ahead of the finger, so the finger stops this short of the tile's middle.
-constexpr float kShortOfTile = 0.2f;
+constexpr float kShortOfTile = 0.32f;
 // Off a widget's middle, so that the hand leaves its label readable.
 const Vec2 kTapSpot{0.8f, 0.36f};
 // Clear of the board, where a touch would not start the joystick. A share of the screen, and canvas units.
