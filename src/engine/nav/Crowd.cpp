@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace engine {
 namespace {
@@ -30,6 +31,19 @@ dtObstacleAvoidanceParams SamplingFor(Avoidance avoidance) {
             .adaptiveDivs = 5,
             .adaptiveRings = 2,
             .adaptiveDepth = static_cast<unsigned char>(avoidance == Avoidance::High ? 2 : 1)};
+}
+
+// Asks cell by cell, since the grid checks each answer against all its others, which is slow in a throng.
+int GatherAround(const dtProximityGrid& grid, Vec3 at, float reach, std::span<unsigned short> found) {
+    const Vec3 first = glm::floor((at - reach) / kGridCell) * kGridCell;
+    const int room = static_cast<int>(found.size());
+    int count = 0;
+    for (float z = first.z; z <= at.z + reach; z += kGridCell) {
+        for (float x = first.x; x <= at.x + reach; x += kGridCell) {
+            count += grid.queryItems(x, z, x, z, found.data() + count, room - count);
+        }
+    }
+    return count;
 }
 
 }  // namespace
@@ -64,8 +78,7 @@ void Crowd::FindNeighbours(int index) {
     const Vec3 at = members[index].position;
     const float sight = members[index].radius + kSightBeyondRadius;
     std::array<unsigned short, kMaxCandidates> candidates;
-    const int count =
-        grid->queryItems(at.x - sight, at.z - sight, at.x + sight, at.z + sight, candidates.data(), kMaxCandidates);
+    const int count = GatherAround(*grid, at, sight, candidates);
     neighbours.clear();
     for (int i = 0; i < count; ++i) {
         const Vec3 offset = members[candidates[i]].position - at;
