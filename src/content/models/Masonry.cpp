@@ -21,7 +21,7 @@ WallStyle StyleOfWall(int look) {
     const WallStyle styles[] = {{kWood, kBark, 0.5f},
                                 {kStone.Shaded(0.92f), kWood, 0.42f},
                                 {kStone, kSteel, 0.5f},
-                                {kSlate, kSteel, 0.56f},
+                                {kSteel, kSlate, 0.56f},
                                 {kWhite, kGold, 0.6f}};
     return styles[Clamp(look, 1, std::size(styles)) - 1];
 }

@@ -129,11 +129,11 @@ Shared<Mesh> BuildWalls(PipeShape shape) {
         walls.Add(shape == PipeShape::House ? KeepWalls() : JunctionWalls(shape));
     }
     MeshBuilder piece;
-    piece.Add(walls, {.color = Colors::White.Shaded(0.94f)});
+    piece.Add(walls, {.color = Colors::White});
     if (shape != PipeShape::House) {
         for (const float yaw : OpeningsOf(shape)) piece.Add(Mouth(), {.turn = {0, yaw, 0}});
     }
-    return piece.ShadeFoot(0.45f).Build();
+    return piece.ShadeFoot(0.25f).Build();
 }
 
 Shared<Mesh> BuildFloor(PipeShape shape) {

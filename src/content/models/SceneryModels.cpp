@@ -127,8 +127,8 @@ Landscape LandscapeOf(int index) {
                               MeshBuilder().Add(Cactus(), {.scale = Vec3(0.25f)})},
                     .tall = {Cactus(), Cactus(), Mesa(), Rock(0.6f, kCopper)}};
         default:
-            return {.ground = kSnow.Shaded(0.93f),
-                    .patch = Lerp(kSnow, kSky, 0.35f).Shaded(0.93f),
+            return {.ground = Lerp(kSnow, kSky, 0.14f).Shaded(0.98f),
+                    .patch = Lerp(kSnow, kSky, 0.4f).Shaded(0.98f),
                     .road = Lerp(kSlate, kSky, 0.3f).Shaded(1.1f),
                     .small = {Rock(0.2f, kWhite), Rock(0.12f, kSlate), Tuft(kSlate), Tuft(kPine), IceShards(0.3f)},
                     .tall = {Fir(kPine, kWhite), Fir(kPine, kWhite), Fir(kPine, kSnow), IceShards(1.4f), Rock(0.6f, kSlate)}};
@@ -197,7 +197,7 @@ Shared<Mesh> LandscapeMesh(int index) {
     }
 
     for (int i = 0; i < 300; ++i) {
-        const Vec3 at = PointInRing(5, 19, chance);
+        const Vec3 at = PointInRing(5.7f, 19, chance);
         if (!IsOnRoad(at, 0.3f)) Scatter(land, look.small, at, 1, chance);
     }
     for (int i = 0; i < 170; ++i) {

@@ -17,7 +17,7 @@ Corvex::FloatingTextCase DamageNumber(HitType type, Color color, float size) {
         number.floatingText = AddWorldLabel(root, "Number", kZero, {.size = size, .color = color});
         // The behaviour turns it towards the camera itself, with a tilt that facing the camera would undo.
         root.GetInChildren<WorldCanvas>()->billboard = false;
-        number.scale = 1.6f;
+        number.scale = 1.35f;
         number.delay = 0.04f;
         number.time = 0.25f;
         number.easing = Easing::QuadOut;
@@ -32,8 +32,8 @@ Corvex::FloatingTextCase DamageNumber(HitType type, Color color, float size) {
 
 List<Corvex::FloatingTextCase> FloatingTexts() {
     return {
-        DamageNumber(HitType::Hit, UiColors::White, 40),
-        DamageNumber(HitType::HitResist, Lerp(UiColors::Grey, UiColors::White, 0.5f), 32),
+        DamageNumber(HitType::Hit, UiColors::White, 37),
+        DamageNumber(HitType::HitResist, Lerp(UiColors::Grey, UiColors::White, 0.5f), 30),
         DamageNumber(HitType::HitWeakness, UiColors::Yellow, 52),
     };
 }

@@ -87,7 +87,7 @@ PipeLine& BuildPlainPiece(Object& root, PipeShape shape) {
     root.SetLayer(Layers::Pipe);
     root.Add<BoxCollider>().SetSize({1, kGripHeight, 1}).SetCenter({0, kGripHeight / 2, 0});
     // Shows where a lifted piece will come down.
-    root.AddChild("Shadow").Add<BlobShadow>();
+    root.AddChild("Shadow").Add<BlobShadow>().radius = 0.36f;
 
     const Layout layout = LayoutOf(shape);
     PipeLine& piece = root.Add<PipeLine>();

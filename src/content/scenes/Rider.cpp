@@ -75,7 +75,7 @@ PlayerAttackController& AddAttack(Object& rider, const MountedRider& model, Obje
 OstrelPlayerController& AddLife(Object& rider, const MountedRider& model) {
     auto& health = rider.Add<PlayerHeroEntity>();
     health.healthBarUI =
-        AddHealthBar(rider, {.height = model.height * kFigureScale + 0.6f, .width = 0.9f, .alwaysShown = true, .hasNumber = true});
+        AddHealthBar(rider, {.height = model.height * kFigureScale + 0.75f, .width = 0.9f, .alwaysShown = true, .hasNumber = true});
 
     auto& life = rider.Add<OstrelPlayerController>();
     life.playerHeroEntity = health;

@@ -71,9 +71,7 @@ PipeShopItem& AddStall(Object& shop, int index) {
     MeshRenderer::AddTo(stall, StallMesh());
 
     WorldCanvas& tag = AddWorldCanvas(stall, "PriceTag", {0, 0, -0.84f}, {112, 48});
-    AddRounded(tag, "Rim", Place::Fill(), UiColors::Ink);
-    // Light, or a price in red could not be read.
-    AddRounded(tag, "Plate", Place::Fill(3), UiColors::Cream, 21);
+    AddRounded(tag, "Plate", Place::Fill(), UiColors::Ink);
 
     PipeShopItem& item = stall.Add<PipeShopItem>();
     item._pipePosition = stall.AddChild("Counter", {0, kStallHeight, 0});

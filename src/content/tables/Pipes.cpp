@@ -47,14 +47,14 @@ Shared<StonePatternData> StonePatternTable() {
 
 void SetPipeRarityColors(Corvex::GameConfig& config) {
     // No green and no pure red: on the board those tell a sound line from a faulty one.
-    config.ColorWithRarity = {Color::Hex(0xffa851), Color::Hex(0x9fd4ff), Color::Hex(0xcf8aff),
+    config.ColorWithRarity = {Color::Hex(0xffae42), Color::Hex(0x9fd4ff), Color::Hex(0xcf8aff),
                               Color::Hex(0xffe93d), Color::Hex(0xff7ab8), Color::Hex(0x4dfff0)};
     // Plumes and capes. The commonest soldiers are the bluest, so that an army reads as one against the zombies.
     for (const Color& color : {palette::kBlue, palette::kSky, Color::Hex(0xcf8aff), palette::kGold, Color::Hex(0xff7ab8), Color::Hex(0x4dfff0)}) {
-        config.MaterialRarity.Add(Material::Make({.accent = color}));
+        config.MaterialRarity.Add(Material::Make({.accent = color, .glow = 0.3f}));
     }
     // The last is for pieces that never merge.
-    config.ColorWithRarity.Add(Color::Hex(0xf0b478));
+    config.ColorWithRarity.Add(Color::Hex(0xf5b866));
 }
 
 }  // namespace content

@@ -29,6 +29,10 @@ constexpr int kSnowChapter = 8;
 // For each build phase, so that the base grows as far as it can.
 constexpr int kWoodGift = 60;
 constexpr float kCameraSeconds = 1;
+constexpr float kGlanceSeconds = 0.3f;
+// In percent.
+constexpr int kMendBelow = 40;
+constexpr int kHorde = 10;
 constexpr double kLongestChapter = 20 * 60;
 // The part of the field that is in view and clear of the HUD.
 constexpr Rect kStage{{-5, -2}, {5, 13.5f}};
@@ -80,10 +84,26 @@ void Prepare(Tour& tour, Plumber& plumber) {
     tour.Press("Fight");
 }
 
+// One moment of it.
+void Fight(Driver& driver, BestShot& horde, BestShot& boss) {
+            const GameManager& game = *GameManager::Instance();
+            if (sight::BaseHealth() < kMendBelow) game.baseDamageableEntity->HealAll();
+            const Census zombies = CountOnStage(game.ActiveEnemies());
+            const int crowd = zombies.living + std::min(CountOnStage(game.ActiveArmys()).living, zombies.living);
+            horde.Offer(crowd);
+            if (zombies.hasBoss) boss.Offer(crowd);
+            if (BinACard(driver)) return;
+            // The camera follows the rider, so he stays at home while there is most to see.
+            if (zombies.living < kHorde) {
+                Skirmish(driver);
+            } else if (RideTowards(driver, field::kRiderSpawn)) {
+                driver.Wait(kGlanceSeconds);
+            }
+}
+
 // The chapter is played through as the bot would, but with wood to spare and a wall that is mended when it is about
 // to fall, so that the last wave is seen however hard it is.
 void TourChapter(Tour& tour, int chapter) {
-    constexpr int kMendBelow = 40;
     Driver& driver = tour.driver;
     tour.PrepareVeteran(chapter);
     tour.Launch();
@@ -99,13 +119,7 @@ void TourChapter(Tour& tour, int chapter) {
         } else if (screen == Screen::SkillPick) {
             PickSkill(driver);
         } else {
-            const GameManager& game = *GameManager::Instance();
-            if (sight::BaseHealth() < kMendBelow) game.baseDamageableEntity->HealAll();
-            const Census zombies = CountOnStage(game.ActiveEnemies());
-            const int crowd = zombies.living + std::min(CountOnStage(game.ActiveArmys()).living, zombies.living);
-            horde.Offer(crowd);
-            if (zombies.hasBoss) boss.Offer(crowd);
-            if (!BinACard(driver)) Skirmish(driver);
+            Fight(driver, horde, boss);
         }
     }
 }

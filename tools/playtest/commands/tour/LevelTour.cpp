@@ -36,6 +36,12 @@ bool IsShowing(Screen screen) {
     return sight::CurrentScreen() == screen;
 }
 
+bool IsFightWellUnderWay() {
+    constexpr int kEachSide = 4;
+    const Ref<GameManager> game = GameManager::Instance();
+    return IsShowing(Screen::Fighting) && game->ActiveArmys().Count() >= kEachSide && game->GetActiveEnemyCount() >= kEachSide && !sight::ZombiesInView().empty();
+}
+
 // Rerolls until one that runs that way is on offer.
 void BuyStraight(Tour& tour, Side way, int tile) {
     for (int roll = 0; roll < kMostRerolls; ++roll) {
@@ -131,6 +137,10 @@ void TourFirstLaunch(Tour& tour) {
         FollowHand(driver);
     }
 
+    driver.runFrame = [&tour](Application& app) {
+        app.Step(Driver::kFrame);
+        if (!tour.Has("first_fight") && IsFightWellUnderWay()) tour.Snap("first_fight");
+    };
     if (!Bot(driver, Bot::Effort::Sensible).PlayChapter().won) throw Failure("the first chapter was lost");
     driver.Wait(kScreenSeconds);
     tour.Snap("victory");
