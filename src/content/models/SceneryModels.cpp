@@ -20,6 +20,8 @@ constexpr float kGroundY = -0.03f;
 constexpr float kPatchY = -0.022f;
 constexpr float kRoadY = -0.014f;
 constexpr float kRutY = -0.006f;
+// Blotches of one layer overlap, and would flicker if they were level.
+constexpr float kBlotchStep = 0.00008f;
 
 constexpr int kGroundCells = 30;
 constexpr float kRoadHalfWidth = 2.1f;
@@ -154,8 +156,7 @@ void AddFacets(MeshBuilder& land, Color color, RandomStream& chance) {
 }
 
 void AddBlotch(MeshBuilder& land, Vec3 at, float radius, Color color, RandomStream& chance) {
-    const int sides = radius > 2 ? 16 : 7;
-    land.Disc(radius, {.at = at, .turn = {0, chance.Range(0.0f, 360.0f), 0}, .scale = {1, 1, 0.8f}, .color = color}, sides);
+    land.Disc(radius, {.at = at, .turn = {0, chance.Range(0.0f, 360.0f), 0}, .scale = {1, 1, 0.8f}, .color = color}, 7);
 }
 
 // The way the zombies have trodden, from the far woods down to the wall.
@@ -165,6 +166,35 @@ float RoadX(float z) {
 
 bool IsOnRoad(Vec3 at, float margin) {
     return at.z > 0 && std::abs(at.x - RoadX(at.z)) < kRoadHalfWidth + margin;
+}
+
+// It widens into bare earth all around the yard.
+float RoadHalfWidth(float z) {
+    constexpr float kApron = 3.9f;
+    if (z < kYardMinZ + 1) return kApron - (kYardMinZ + 1 - z) * (kYardMinZ + 1 - z) * 0.6f;
+    return Lerp(kApron, kRoadHalfWidth, glm::smoothstep(kBattleLineZ - 0.8f, kBattleLineZ + 2, z));
+}
+
+// One strip with ragged edges. It is cut lengthwise too, since light is worked out at the corners.
+void AddRoad(MeshBuilder& land, Color color, RandomStream& chance) {
+    constexpr int kLanes = 4;
+    constexpr float kStride = 0.7f;
+    constexpr float kEnd = 34;
+    const auto across = [&chance](float z) {
+        const auto edge = [&](float side) {
+            return Vec3(RoadX(z) + side * (RoadHalfWidth(z) + chance.Range(-0.1f, 0.2f)), kRoadY, z);
+        };
+        return std::array{edge(-1), edge(1)};
+    };
+    std::array near = across(kYardMinZ - 0.3f);
+    while (near[0].z < kEnd) {
+        const std::array far = across(near[0].z + kStride);
+        const auto at = [](const std::array<Vec3, 2>& edges, int lane) { return Lerp(edges[0], edges[1], lane / float{kLanes}); };
+        for (int lane = 0; lane < kLanes; ++lane) {
+            land.Face({at(near, lane), at(far, lane), at(far, lane + 1), at(near, lane + 1)}, {.color = color});
+        }
+        near = far;
+    }
 }
 
 Vec3 PointInRing(float inner, float outer, RandomStream& chance) {
@@ -183,16 +213,13 @@ Shared<Mesh> LandscapeMesh(int index) {
     MeshBuilder land;
     AddFacets(land, look.ground, chance);
     for (int i = 0; i < 46; ++i) {
-        const Vec3 at = PointInRing(4, 22, chance) + kUp * kPatchY;
+        const Vec3 at = PointInRing(4, 22, chance) + kUp * (kPatchY + kBlotchStep * i);
         AddBlotch(land, at, chance.Range(0.6f, 1.7f), look.patch, chance);
     }
-    for (float z = kYardMaxZ; z < 34; z += 1.2f) AddBlotch(land, {RoadX(z), kRoadY, z}, kRoadHalfWidth * 1.15f, look.road, chance);
-    for (float z = kYardMinZ + 1.6f; z < kBattleLineZ; z += 1) {
-        for (const float x : {-1.7f, 0.0f, 1.7f}) AddBlotch(land, {x, kRoadY, z}, 2.15f, look.road, chance);
-    }
+    AddRoad(land, look.road, chance);
     for (int i = 0; i < 70; ++i) {
         const float z = chance.Range(kYardMaxZ, 26.0f);
-        const Vec3 at{RoadX(z) + chance.Range(-1.5f, 1.5f), kRutY, z};
+        const Vec3 at{RoadX(z) + chance.Range(-1.5f, 1.5f), kRutY + kBlotchStep * i, z};
         AddBlotch(land, at, chance.Range(0.1f, 0.4f), look.road.Shaded(i % 2 == 0 ? 0.93f : 1.07f), chance);
     }
 

@@ -35,7 +35,7 @@ constexpr int kMendBelow = 40;
 constexpr int kHorde = 10;
 constexpr double kLongestChapter = 20 * 60;
 // The part of the field that is in view and clear of the HUD.
-constexpr Rect kStage{{-5, -2}, {5, 13.5f}};
+constexpr Rect kStage{{-4.2f, -2}, {4.2f, 13.5f}};
 
 struct Census {
     int living = 0;
