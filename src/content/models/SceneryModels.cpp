@@ -170,7 +170,7 @@ bool IsOnRoad(Vec3 at, float margin) {
 
 // It widens into bare earth all around the yard.
 float RoadHalfWidth(float z) {
-    constexpr float kApron = 3.9f;
+    constexpr float kApron = 3.35f;
     if (z < kYardMinZ + 1) return kApron - (kYardMinZ + 1 - z) * (kYardMinZ + 1 - z) * 0.6f;
     return Lerp(kApron, kRoadHalfWidth, glm::smoothstep(kBattleLineZ - 0.8f, kBattleLineZ + 2, z));
 }
