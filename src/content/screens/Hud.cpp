@@ -24,7 +24,8 @@ constexpr float kButtonHeight = field::kButtonRowHeight - 10;
 constexpr float kButtonRowY = field::kConveyorHeight + 6;
 
 void AddVignette(UIGameCtr& hud) {
-    Image& image = AddImage(hud, "HealthWarning", Place::Fill(), {.sprite = UiSprites::Vignette, .color = UiColors::Red});
+    Image& image =
+        AddImage(hud, "HealthWarning", Place::Fill(), {.sprite = UiSprites::Vignette, .color = UiColors::Red});
     image.fullBleed = true;
     image.Owner().SetActive(false);
     hud._warnignHealth = image.Owner().Add<CanvasGroup>();
@@ -53,12 +54,14 @@ void AddCounters(SceneParts& scene, UIGameCtr& hud) {
     hud._textGoldReward = gold.label;
     AddCoinEffect(scene, gold.icon);
     hud._textEnemyKill = AddPill(hud, "Enemies", Place::TopLeft({170, 56}, {kMargin + 8, 106}), "zombie").label;
-    hud.listViewSkills = AddSkillList(hud, "Skills", Place::TopLeft({280, 200}, {kMargin - 8, field::kTopBarHeight + 8}), 62, 4);
+    hud.listViewSkills =
+        AddSkillList(hud, "Skills", Place::TopLeft({280, 200}, {kMargin - 8, field::kTopBarHeight + 8}), 62, 4);
 }
 
 void AddProgress(SceneParts& scene, UIGameCtr& hud) {
     Image& plate = AddRounded(hud, "Progress", Place::Top({520, 68}, {0, kMargin - 6}), UiColors::Smoke, 32);
-    hud._textChapter = AddLabel(plate, "Chapter", Place::Left({210, 60}, {16, 0}), {.size = TextSize::Small, .color = UiColors::Yellow});
+    hud._textChapter = AddLabel(plate, "Chapter", Place::Left({210, 60}, {16, 0}),
+                                {.size = TextSize::Small, .color = UiColors::Yellow});
     hud._textWave = AddLabel(plate, "Wave", Place::Right({280, 64}, {16, 0}), {.size = 48});
 
     const Bar bar = AddBar(hud, "BaseHealth", Place::Top({440, 42}, {20, 100}), {.text = "0"});
@@ -73,16 +76,25 @@ void AddProgress(SceneParts& scene, UIGameCtr& hud) {
 }
 
 void AddButtons(SceneParts& scene, UIGameCtr& hud) {
-    hud._pauseButton = AddRoundButton(hud, "Pause", Place::TopRight({124, 124}, {kMargin, kMargin - 6}), {.icon = "pause"}).button;
+    hud._pauseButton =
+        AddRoundButton(hud, "Pause", Place::TopRight({124, 124}, {kMargin, kMargin - 6}), {.icon = "pause"}).button;
     hud._pauseButton->onClick.Add(scene.ui.Pointer(), &UISystems::UIManager::SetMenuPause);
 
-    const ButtonParts reroll = AddButton(hud, "Reroll", Place::BottomLeft({340, kButtonHeight}, {kMargin, kButtonRowY}),
-        {.text = "Reroll", .color = UiColors::Blue, .icon = "reroll", .price = "5", .priceIcon = "gold", .textSize = TextSize::Body});
+    // No wider than the conveyor, whose bin has to cover both while a card is dragged.
+    UiRect& row = AddRect(hud, "ButtonRow", Place::Bottom({Canvas::kReferenceSize.x, kButtonHeight}, {0, kButtonRowY}));
+    const ButtonParts reroll = AddButton(row, "Reroll", Place::BottomLeft({340, kButtonHeight}, {kMargin, 0}),
+                                         {.text = "Reroll",
+                                          .color = UiColors::Blue,
+                                          .icon = "reroll",
+                                          .price = "5",
+                                          .priceIcon = "gold",
+                                          .textSize = TextSize::Body});
     hud._rollButton = reroll.button;
     hud._textCurrencyReroll = reroll.price;
 
-    const ButtonParts fight = AddButton(hud, "Fight", Place::BottomRight({400, kButtonHeight}, {kMargin, kButtonRowY}),
-        {.text = "Fight", .color = UiColors::Yellow, .icon = "swords", .price = "+ 0", .priceIcon = "gold"});
+    const ButtonParts fight =
+        AddButton(row, "Fight", Place::BottomRight({400, kButtonHeight}, {kMargin, 0}),
+                  {.text = "Fight", .color = UiColors::Yellow, .icon = "swords", .price = "+ 0", .priceIcon = "gold"});
     hud._fightButton = fight.button;
     hud._fightTextButton = fight.price;
 }
@@ -102,9 +114,11 @@ void AddBanners(UIGameCtr& hud) {
     hud._sliderText = wave.title;
     hud._sliderTextPanel = wave.image.Owner();
     hud._sliderTextPanel->SetActive(false);
-    hud._sliderTextPanel->Add<SliderTextAnimation>().startY = 520;
+    // Below where the first zombies appear.
+    hud._sliderTextPanel->Add<SliderTextAnimation>().startY = 300;
 
-    const Ribbon boss = AddRibbon(hud, "BossWarning", Place::Center({860, 150}, {0, 340}), "Boss incoming!", UiColors::Red);
+    const Ribbon boss =
+        AddRibbon(hud, "BossWarning", Place::Center({860, 150}, {0, 340}), "Boss incoming!", UiColors::Red);
     hud.UIWarningBoss = boss.image.Owner();
     hud.UIWarningBoss->SetActive(false);
 }

@@ -39,7 +39,8 @@ bool IsShowing(Screen screen) {
 bool IsFightWellUnderWay() {
     constexpr int kEachSide = 4;
     const Ref<GameManager> game = GameManager::Instance();
-    return IsShowing(Screen::Fighting) && game->ActiveArmys().Count() >= kEachSide && game->GetActiveEnemyCount() >= kEachSide && !sight::ZombiesInView().empty();
+    return IsShowing(Screen::Fighting) && game->ActiveArmys().Count() >= kEachSide &&
+           game->GetActiveEnemyCount() >= kEachSide && !sight::ZombiesInView().empty();
 }
 
 // Rerolls until one that runs that way is on offer.
@@ -114,7 +115,8 @@ void ShowCardsAndSkills(Tour& tour) {
     driver.Release();
 
     while (!IsShowing(Screen::SkillPick)) {
-        if (!driver.WaitUntil([] { return sight::BeltCards().size() > 2; }, kBeltSeconds)) throw Failure("no cards come");
+        if (!driver.WaitUntil([] { return sight::BeltCards().size() > 2; }, kBeltSeconds))
+            throw Failure("no cards come");
         BinACard(driver);
     }
     driver.Wait(kScreenSeconds);
@@ -167,7 +169,9 @@ void TourDefeat(Tour& tour) {
     tour.PrepareVeteran(kHopelessChapter);
     tour.Launch();
     tour.Press("Play");
-    tour.Visit("Fight", "wave_banner");
+    tour.Press("Fight");
+    driver.Wait(kGlanceSeconds);
+    tour.Snap("wave_banner");
     RideTo(driver, {0, 0, -field::kSpawnRadius});
     tour.Snap("outside_the_zone");
     RideTo(driver, field::kRiderSpawn);
