@@ -114,7 +114,7 @@ LevelConfig Surrounded() {
         Wave({Group(36, kWalker, 0.3f), Group(14, kWalker, 0.5f, DownRight, 2), Group(10, kBomber, 0.7f, Left, 4)}),
         Wave({Group(44, kWalker, 0.2f), Group(8, kBrute, 1.2f, Top, 1), Group(16, kBat, 0.4f, Down, 4)}),
         Wave({Group(64, kWalker, 0.2f), Group(40, kRunner, 0.25f, Random, 2), Group(12, kSpitter, 0.7f, Top, 2)}),
-        Wave({Group(76, kWalker, 0.16f), Group(24, kWalker, 0.3f, Right, 2), Group(26, kRunner, 0.25f, DownLeft, 4)}),
+        Wave({Group(82, kWalker, 0.16f), Group(22, kWalker, 0.35f, Right, 2), Group(20, kRunner, 0.35f, DownLeft, 4)}),
     }, .multiplicationGateDatas = {{kRightGate, 3}}};
 }
 

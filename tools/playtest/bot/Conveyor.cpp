@@ -11,8 +11,8 @@ namespace {
 
 using namespace engine;
 
-// These stay, in case a third of their kind comes along.
-constexpr size_t kCardsKept = 2;
+// The newest card may still be on its way along the belt.
+constexpr size_t kCardsKept = 1;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kPickScreenSeconds = 1;
 // How the descriptions begin, from the most wanted down.

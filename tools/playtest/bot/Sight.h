@@ -35,7 +35,9 @@ struct Plot {
     std::string buildingId;
 };
 
+// Plots and trees stand in the same places in every chapter, so the bot knows them also when they are out of view.
 Plot BuildingPlot(const std::string& name);
+// No counter shows it, so a player adds up the prices paid and the amounts that rise from trees and houses.
 int Wood();
 // As on the building's card.
 int BuildingPrice(const std::string& buildingId, int level);
