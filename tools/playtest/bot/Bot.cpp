@@ -47,8 +47,7 @@ Attempt Bot::PlayChapter() {
     Attempt attempt{.chapter = sight::Chapter()};
     while (!IsOver()) {
         if (IsShowing(Screen::SkillPick)) {
-            PickSkill(driver);
-            ++attempt.picks;
+            if (PickSkill(driver)) ++attempt.picks;
         } else if (IsShowing(Screen::Building)) {
             Prepare();
         } else {

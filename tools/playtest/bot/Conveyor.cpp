@@ -39,11 +39,13 @@ bool BinACard(Driver& driver) {
     return true;
 }
 
-void PickSkill(Driver& driver) {
+bool PickSkill(Driver& driver) {
     driver.Wait(kPickScreenSeconds);
+    if (sight::CurrentScreen() != sight::Screen::SkillPick) return false;
     driver.TapAt(FavouriteCard(driver));
     driver.Wait(kPickScreenSeconds);
     if (sight::CurrentScreen() == sight::Screen::SkillPick) throw Failure("the skill pick does not close");
+    return true;
 }
 
 }  // namespace playtest
