@@ -24,7 +24,8 @@ find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let precompiled headers be cached, and let checkouts in different folders share the cache.
     set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 "${CCACHE}")
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        "${CCACHE}")
 endif()
 
 find_program(MOLD mold)
