@@ -47,7 +47,8 @@ Plane CircularHolePlaneManager::GetSafeZoneByName(std::string_view name) const {
 Plane CircularHolePlaneManager::FindNearestSafeZone(Vec3 point) const {
     const Planes planes = GetActiveSafeZones();
     if (planes.empty()) return nullptr;
-    return std::ranges::min(planes, {}, [point](const Plane& plane) { return Distance(plane->Owner().Position(), point); });
+    return std::ranges::min(planes, {},
+                            [point](const Plane& plane) { return Distance(plane->Owner().Position(), point); });
 }
 
 void CircularHolePlaneManager::SetAllActiveSafeZonesRadius(float radius) {

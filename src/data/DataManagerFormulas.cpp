@@ -130,7 +130,8 @@ bool DataManager::CanAfford(int price) {
 }
 
 bool DataManager::CanUpgradeTalent() const {
-    return std::ranges::any_of(heroEquipmentData, [this](const auto& entry) { return CanUpgradeTalent(entry.second->Talents); });
+    return std::ranges::any_of(heroEquipmentData,
+                               [this](const auto& entry) { return CanUpgradeTalent(entry.second->Talents); });
 }
 
 bool DataManager::CanUpgradeTalent(const TalentData& talents) const {

@@ -101,10 +101,12 @@ void GameManager::UnregisterArmy(Ref<Object> object, Ref<BaseEnemyBehavior>) {
 }
 
 void GameManager::ClearAllEnemies() {
-    DismissAll(activeEnemies,
-               [](const std::string& kind, Object& object) { Corvex::EnemyPoolManager::ReturnEnemyToPool(object, kind); });
-    DismissAll(activeArmys,
-               [](const std::string& kind, Object& object) { Corvex::ArmyPoolManager::ReturnArmyToPool(object, kind); });
+    DismissAll(activeEnemies, [](const std::string& kind, Object& object) {
+        Corvex::EnemyPoolManager::ReturnEnemyToPool(object, kind);
+    });
+    DismissAll(activeArmys, [](const std::string& kind, Object& object) {
+        Corvex::ArmyPoolManager::ReturnArmyToPool(object, kind);
+    });
 }
 
 void GameManager::UpdateStat(StatType type, float value) {

@@ -18,7 +18,8 @@ protected:
     static CircularHolePlane& AddPlane(Vec3 position) {
         Object& object = Object::Create("Plane");
         object.SetPosition(position);
-        return object.Add<CircularHolePlane>([&](CircularHolePlane& plane) { plane.meshFilter = object.Add<MeshRenderer>(); });
+        return object.Add<CircularHolePlane>(
+            [&](CircularHolePlane& plane) { plane.meshFilter = object.Add<MeshRenderer>(); });
     }
     CircularHolePlaneManager& planes = Object::Create("Planes").Add<CircularHolePlaneManager>();
 };
@@ -84,8 +85,12 @@ TEST_F(SafeZoneTest, TheNightLightTurnsBackFromWhereverItHasGot) {
 
 class TreeTest : public BaseTest {
 protected:
-    static TreeInteractiveBehaviour& Tree(std::string_view name) { return *Named(name).Get<TreeInteractiveBehaviour>(); }
-    static bool IsGreen(const TreeInteractiveBehaviour& tree) { return tree.renderer->SharedMaterial() == tree.live_materials[0]; }
+    static TreeInteractiveBehaviour& Tree(std::string_view name) {
+        return *Named(name).Get<TreeInteractiveBehaviour>();
+    }
+    static bool IsGreen(const TreeInteractiveBehaviour& tree) {
+        return tree.renderer->SharedMaterial() == tree.live_materials[0];
+    }
     void ChopFor(const TreeInteractiveBehaviour& tree, float seconds) {
         Rider().SetPosition(tree.Owner().Position());
         game->Wait(seconds);

@@ -14,7 +14,8 @@ using SlotTest = BaseTest;
 
 TEST_F(SlotTest, TheCastleIsPaidForAtOnceAndOpensARingOfSlotsWhenTheZoneHasGrown) {
     std::vector<std::pair<int, int>> changes;
-    BuildingManager::OnResourceUpdated.Add(nullptr, [&](int total, int change) { changes.emplace_back(total, change); });
+    BuildingManager::OnResourceUpdated.Add(nullptr,
+                                           [&](int total, int change) { changes.emplace_back(total, change); });
     Buildings().SetUpSilverTutorial(45);
     EXPECT_EQ(OfferedSlots(), 1);
 

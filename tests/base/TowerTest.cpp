@@ -18,7 +18,9 @@ protected:
         Slot("RightTowerSlot").ResetSlot();
         return Raise<TowerBehavior>("RightTowerSlot", id);
     }
-    static Vec3 Ahead(float distance, float aside = 0) { return Named("RightTowerSlot").Position() + Vec3(aside, 0, distance); }
+    static Vec3 Ahead(float distance, float aside = 0) {
+        return Named("RightTowerSlot").Position() + Vec3(aside, 0, distance);
+    }
 };
 
 TEST_F(TowerTest, ShootsOnceACooldownWithinItsRangeAndRestsThroughAPause) {

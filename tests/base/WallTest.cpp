@@ -53,7 +53,8 @@ TEST_F(WallDisplayTest, FallsBackToTheLastWallAboveItsListAndToTheFirstInAGap) {
     for (const auto& [asked, shown] : {std::pair{2, 2}, std::pair{6, 4}, std::pair{3, 1}}) {
         display.ShowWallLevel(asked);
         EXPECT_EQ(display.GetCurrentDisplayedLevel(), shown);
-        for (const auto& entry : display.wallLevelObjects) EXPECT_EQ(entry.wallObject->IsActive(), entry.level == shown);
+        for (const auto& entry : display.wallLevelObjects)
+            EXPECT_EQ(entry.wallObject->IsActive(), entry.level == shown);
     }
     EXPECT_EQ(log.Count("No wall object found"), 1);
 }

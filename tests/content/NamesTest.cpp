@@ -20,6 +20,7 @@
 #include "data/DataManager.h"
 #include "data/tables/EquipmentInfoConfig.h"
 #include "data/tables/HerosInfoConfig.h"
+#include "data/tables/ProgressRewardConfig.h"
 #include "engine/core/EnumName.h"
 #include "engine/render/Sprite.h"
 #include "framework/effects/FloatingTextController.h"
@@ -31,7 +32,6 @@
 #include "run/GameManager.h"
 #include "run/waves/LevelConfigSO.h"
 #include "support/GameTest.h"
-#include "data/tables/ProgressRewardConfig.h"
 
 namespace {
 
@@ -46,11 +46,13 @@ Names FindInSources(std::initializer_list<std::string_view> keywords, const char
     const std::regex expression(pattern);
     Names found;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(DUSKHOLD_SOURCES)) {
-        if (!entry.is_regular_file() || *entry.path().lexically_relative(DUSKHOLD_SOURCES).begin() == "engine") continue;
+        if (!entry.is_regular_file() || *entry.path().lexically_relative(DUSKHOLD_SOURCES).begin() == "engine")
+            continue;
         std::ifstream file(entry.path());
         for (std::string line; std::getline(file, line);) {
             line = line.substr(0, line.find("//"));
-            if (std::ranges::none_of(keywords, [&](std::string_view word) { return line.find(word) != line.npos; })) continue;
+            if (std::ranges::none_of(keywords, [&](std::string_view word) { return line.find(word) != line.npos; }))
+                continue;
             for (std::sregex_iterator match(line.begin(), line.end(), expression), end; match != end; ++match) {
                 found.insert((*match)[1]);
             }
@@ -63,14 +65,16 @@ Names FindInSources(std::initializer_list<std::string_view> keywords, const char
 // the table's row is left over, and the test fails rather than check less and less.
 TEST(SoundNames, TheCodeAsksForExactlyWhatTheTablesHold) {
     // The first argument of every call that plays a sound. An animator's Play is always called through a pointer.
-    const Names arguments = FindInSources({"lay"}, R"((?:->play|->PlayWithFade|\bPlaySound|\bPlayMusic| Play)\(([^,)]+))");
+    const Names arguments =
+        FindInSources({"lay"}, R"((?:->play|->PlayWithFade|\bPlaySound|\bPlayMusic| Play)\(([^,)]+))");
     // Those of the functions that only pass a name on.
     Names expected{"name", "sound", "soundName"};
     for (const auto& table : {content::MusicTable(), content::SoundTable()}) {
         for (const content::SoundRow& row : table) expected.insert(fmt::format("\"{}\"", row.name));
     }
     for (const std::string& argument : arguments) {
-        const bool isDeclaration = argument.find(' ') != argument.npos && !argument.starts_with('"') && argument.find('?') == argument.npos;
+        const bool isDeclaration =
+            argument.find(' ') != argument.npos && !argument.starts_with('"') && argument.find('?') == argument.npos;
         EXPECT_TRUE(isDeclaration || expected.erase(argument)) << argument << " is in no table";
     }
     EXPECT_EQ(expected, Names{}) << "nothing asks for these";
@@ -85,7 +89,8 @@ protected:
     // Most pictures are looked up as the scenes and prefabs are built.
     ~NamesTest() override {
         for (const LogCapture::Line& line : log.lines) {
-            EXPECT_FALSE(line.text.starts_with("There is no sprite") || line.text.starts_with("Failed to")) << line.text;
+            EXPECT_FALSE(line.text.starts_with("There is no sprite") || line.text.starts_with("Failed to"))
+                << line.text;
         }
     }
 

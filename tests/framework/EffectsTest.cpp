@@ -8,9 +8,9 @@ using namespace Corvex;
 using EffectsTest = FrameworkTest;
 
 TEST_F(EffectsTest, EveryEffectTheGameAsksForShowsAndGoesBackToItsPool) {
-    for (const char* name : {"DropSmoke", "ExplosionFireball", "Upgrade", "Gun Upgrade", "Shotgun Hit", "Minigun Hit",
-                             "Lava Hit", "Ice Hit", "Tesla Hit", "Shotgun Wall Hit", "Minigun Wall Hit",
-                             "Lava Wall Hit", "Tesla Wall Hit"}) {
+    for (const char* name :
+         {"DropSmoke", "ExplosionFireball", "Upgrade", "Gun Upgrade", "Shotgun Hit", "Minigun Hit", "Lava Hit",
+          "Ice Hit", "Tesla Hit", "Shotgun Wall Hit", "Minigun Wall Hit", "Lava Wall Hit", "Tesla Wall Hit"}) {
         SCOPED_TRACE(name);
         const Ref<ParticleSystem> system = ParticlesController::PlayParticle(name)->System();
         Wait(0.1f);

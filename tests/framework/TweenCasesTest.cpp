@@ -25,8 +25,8 @@ protected:
 TEST_F(TweenCasesTest, EasingsHaveTheirKnownShapes) {
     using enum Ease::Type;
     const std::tuple<Ease::Type, float, float> cases[]{
-        {QuadOut, 0.5f, 0.75f},    {QuadOutIn, 0.25f, 0.125f}, {CubicIn, 0.5f, 0.125f},   {SineOut, 1 / 3.0f, 0.5f},
-        {CircOut, 0.4f, 0.8f},     {ExpoIn, 0.9f, 0.5f},       {BackIn, 0.5f, -0.375f},   {BackOut, 0.5f, 1.375f},
+        {QuadOut, 0.5f, 0.75f},    {QuadOutIn, 0.25f, 0.125f},   {CubicIn, 0.5f, 0.125f},   {SineOut, 1 / 3.0f, 0.5f},
+        {CircOut, 0.4f, 0.8f},     {ExpoIn, 0.9f, 0.5f},         {BackIn, 0.5f, -0.375f},   {BackOut, 0.5f, 1.375f},
         {BounceOut, 4 / 11.0f, 1}, {BounceOut, 6 / 11.0f, 0.7f}, {BounceInOut, 0.5f, 0.5f},
     };
     for (const auto& [type, p, wanted] : cases) {
@@ -109,7 +109,10 @@ TEST_F(TweenCasesTest, SpecialMovesEndWhereTheyShould) {
     const std::pair<std::function<TweenCase::Handle()>, Vec3> cases[]{
         {[&] { return DOShake(thing, 2, 0.3f); }, Vec3(0)},
         {[&] { return DOBezierFollow(thing, goal, 2, 1, 0.3f); }, Vec3(3, 0, 4)},
-        {[&] { return DoPath(thing, {Vec3(1), Vec3(2)}, 0.3f); }, Vec3(2)},
+        {[&] {
+             return DoPath(thing, {Vec3(1), Vec3(2)}, 0.3f);
+         },
+         Vec3(2)},
         {[&] { return DoFollow(thing, goal, 20, 0); }, Vec3(3, 0, 4)},
     };
     for (const auto& [start, end] : cases) {
@@ -137,7 +140,8 @@ TEST_F(TweenCasesTest, ACollectionCallsBackAfterItsLastMember) {
 }
 
 TEST_F(TweenCasesTest, ALoopingComponentEndsAccordingToItsLoopType) {
-    for (const auto& [loopType, end] : {std::pair{LoopType::Repeat, 2}, {LoopType::Yoyo, 1}, {LoopType::Increment, 5}}) {
+    for (const auto& [loopType, end] :
+         {std::pair{LoopType::Repeat, 2}, {LoopType::Yoyo, 1}, {LoopType::Increment, 5}}) {
         Object& object = Object::Create("Looping");
         object.Add<DoScaleTween>([type = loopType](DoScaleTween& loop) {
             loop.target = Vec3(2);

@@ -16,8 +16,9 @@ protected:
     static void SaveBag(std::initializer_list<EquipmentItemData> items) {
         std::string text;
         for (const EquipmentItemData& item : items) {
-            text += fmt::format(R"({}{{"Id":"{}","Level":{},"HP":{},"Damage":{},"Rarity":{}}})", text.empty() ? "[" : ",",
-                                item.Id, item.Level, item.HP, item.Damage, static_cast<int>(item.Rarity));
+            text +=
+                fmt::format(R"({}{{"Id":"{}","Level":{},"HP":{},"Damage":{},"Rarity":{}}})", text.empty() ? "[" : ",",
+                            item.Id, item.Level, item.HP, item.Damage, static_cast<int>(item.Rarity));
         }
         Store::SetString("BagEquipment", text + "]");
     }
@@ -25,7 +26,9 @@ protected:
     static EquipmentItemList& Bag() { return Data().BagEquipmentData(); }
     static HerosInfoData& Avatar() { return *Data().GetInfoDataHero("0"); }
     static float RiderHealth() { return FindFirst<PlayerHeroEntity>()->MaxHealth(); }
-    static float RiderDamage() { return FindFirst<TemplateSystems::Controllers::Player::PlayerAttackController>()->_damage; }
+    static float RiderDamage() {
+        return FindFirst<TemplateSystems::Controllers::Player::PlayerAttackController>()->_damage;
+    }
 
     void EquipFromBag(int place) {
         Go(fmt::format("BagItem(Clone)#{}", place));

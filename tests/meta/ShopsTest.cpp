@@ -70,7 +70,8 @@ TEST_F(ShopsTest, EachSkinIsSoldOnceEvenWhenItsShowIsCutShort) {
 
 TEST_F(ShopsTest, RandomEquipmentFollowsItsRatesAndSkipsTiersWithoutRows) {
     const auto rows = TableOf<EquipmentInfoConfig>({{.ID = "a"}, {.ID = "b", .Rarity = TypeRarity::Epic}})->Data;
-    const auto drawn = EquipmentRandomizer::GetRandomEquipmentsByRarity(rows, {{TypeRarity::Rate, 20}, {TypeRarity::Epic, 30}}, 1000);
+    const auto drawn =
+        EquipmentRandomizer::GetRandomEquipmentsByRarity(rows, {{TypeRarity::Rate, 20}, {TypeRarity::Epic, 30}}, 1000);
     EXPECT_NEAR(std::ranges::count(drawn, rows[0]), 500, 60);
     EXPECT_NEAR(std::ranges::count(drawn, rows[1]), 300, 60);
     EXPECT_TRUE(EquipmentRandomizer::GetRandomEquipmentsByRarity({}, {}, 2).empty());

@@ -30,9 +30,11 @@ TEST_P(FramingTest, WhatEachPhaseNeedsIsOnTheScreenAndClearOfTheHud) {
 
     game->Tap("Fight");
     game->Wait(1.5f);
-    ExpectInPlainView({{0, field::kWallEndZ}, field::kFarLeftTowerSlot, field::kFarRightTowerSlot, {0, field::kSpawnRadius}});
+    ExpectInPlainView(
+        {{0, field::kWallEndZ}, field::kFarLeftTowerSlot, field::kFarRightTowerSlot, {0, field::kSpawnRadius}});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FramingTest, testing::Values(std::pair{540, 960}, std::pair{540, 1200}, std::pair{768, 1024}));
+INSTANTIATE_TEST_SUITE_P(Screens, FramingTest,
+                         testing::Values(std::pair{540, 960}, std::pair{540, 1200}, std::pair{768, 1024}));
 
 }  // namespace

@@ -33,7 +33,9 @@ protected:
     }
 
     static void Build(std::string_view slot, const std::string& building) {
-        FindObject(slot, Inactive::Include)->Get<SlotBuildingBehaviour>()->BuildTower(Data().GetBuildingDataByID(building));
+        FindObject(slot, Inactive::Include)
+            ->Get<SlotBuildingBehaviour>()
+            ->BuildTower(Data().GetBuildingDataByID(building));
     }
 };
 
@@ -67,7 +69,8 @@ TEST_F(PauseTest, EveryFighterStandsStill) {
 
 TEST_F(PauseTest, SpawningBulletsCoinsAndTheConveyorRunOn) {
     const auto liveAllies = [] {
-        return FindAll<CombatUnit>().Where([](Ref<CombatUnit> unit) { return !unit.As<BaseEnemyBehavior>() && !unit->IsDead(); });
+        return FindAll<CombatUnit>().Where(
+            [](Ref<CombatUnit> unit) { return !unit.As<BaseEnemyBehavior>() && !unit->IsDead(); });
     };
     ASSERT_FALSE(liveAllies().empty());
     for (const auto& ally : liveAllies()) ally->TakeDamage(1e6f, {}, {}, HitType::Hit);

@@ -25,7 +25,10 @@ protected:
     // Long enough for one screen to give way to the next.
     static constexpr float kScreenChange = 0.7f;
 
-    explicit LevelTest(engine::Vec2 screenSize = {540, 960}) : GameTest({.screenSize = screenSize, .launch = LoadGameScene, .skipTutorial = true}) { engine::Store::SetInt("First", 1); }
+    explicit LevelTest(engine::Vec2 screenSize = {540, 960})
+        : GameTest({.screenSize = screenSize, .launch = LoadGameScene, .skipTutorial = true}) {
+        engine::Store::SetInt("First", 1);
+    }
 
     static GameManager& Level() { return *GameManager::Instance(); }
     static WaveSpawner& Spawner() { return *Level().waveSpawner; }

@@ -22,10 +22,12 @@ constexpr float kHoldSeconds = 0.15f;
 
 std::optional<HandGesture> ReadStillHand(Driver& driver) {
     std::optional<HandGesture> hand;
-    driver.WaitUntil([&hand] {
-        const std::optional<HandGesture> before = std::exchange(hand, ReadHand());
-        return !hand || (before && Distance(before->from, hand->from) < kStill);
-    }, kLongestSettling);
+    driver.WaitUntil(
+        [&hand] {
+            const std::optional<HandGesture> before = std::exchange(hand, ReadHand());
+            return !hand || (before && Distance(before->from, hand->from) < kStill);
+        },
+        kLongestSettling);
     return hand;
 }
 

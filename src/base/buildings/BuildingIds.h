@@ -1,6 +1,7 @@
 #pragma once
 
-// The buildings that the rules or the tutorial single out, by their `BuildingData::ID`. The ids are saved with the player's cards.
+// The buildings that the rules or the tutorial single out, by their `BuildingData::ID`. The ids are saved with the
+// player's cards.
 namespace BuildingIds {
 
 inline constexpr char Castle[] = "0";

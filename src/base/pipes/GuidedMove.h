@@ -13,8 +13,8 @@ struct GuidedMove {
 
 inline const GuidedMove kGuidedMoves[] = {
     {TutorialStepID::Tutorial_Begin, {-1.5f, -0.5f}}, {TutorialStepID::Pick_Pipe_1, {-0.5f, -0.5f}},
-    {TutorialStepID::Pick_Pipe_2, {0.5f, -0.5f}}, {TutorialStepID::Pick_Pipe_3, {0.5f, 0.5f}},
-    {TutorialStepID::Merge_Pipe_1, {0.5f, 0.5f}},  {TutorialStepID::Merge_Pipe_2, {-0.5f, -0.5f}},
+    {TutorialStepID::Pick_Pipe_2, {0.5f, -0.5f}},     {TutorialStepID::Pick_Pipe_3, {0.5f, 0.5f}},
+    {TutorialStepID::Merge_Pipe_1, {0.5f, 0.5f}},     {TutorialStepID::Merge_Pipe_2, {-0.5f, -0.5f}},
     {TutorialStepID::Merge_Troop, {-1.5f, -0.5f}},
 };
 

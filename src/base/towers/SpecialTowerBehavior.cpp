@@ -50,8 +50,8 @@ void SpecialTowerBehavior::FireCannon(BaseEnemyBehavior& target) {
     const Ref<Object> ball = bulletPool->GetPooledObject(PooledObjectSettings()
                                                              .SetPosition(projectileSpawnPoint->Position())
                                                              .SetRotation(projectileSpawnPoint->Rotation()));
-    ball->Get<LavaBulletBehavior>()->Initialise(currentAttackDamage * bonus, kCannonBallSpeed, ElementType::None, target,
-                                                PlayerBulletBehavior::kNoLifetime, false, radiusExplosion,
+    ball->Get<LavaBulletBehavior>()->Initialise(currentAttackDamage * bonus, kCannonBallSpeed, ElementType::None,
+                                                target, PlayerBulletBehavior::kNoLifetime, false, radiusExplosion,
                                                 damageExplosion * bonus);
     Audio_Manager::instance()->play("Bazoka_SFX");
 }

@@ -99,8 +99,7 @@ void TowerBehavior::AttackEnemy(BaseEnemyBehavior& enemy) {
 void TowerBehavior::ShootProjectile(BaseEnemyBehavior& target) {
     if (GameManager::IsPaused() || !projectilePrefab || !projectileSpawnPoint) return;
     const float bonus = SkillBonus(BuildingIds::ArrowTower, GameManager::Instance()->sharpshooter);
-    LooseArrow(projectilePrefab, projectileSpawnPoint->Position(), target,
-                                     currentAttackDamage * bonus);
+    LooseArrow(projectilePrefab, projectileSpawnPoint->Position(), target, currentAttackDamage * bonus);
 }
 
 float TowerBehavior::SkillBonus(std::string_view buildingId, float factor) const {

@@ -6,7 +6,11 @@ namespace Corvex {
 
 Character::Character(std::string heroId, HeroeType heroType, engine::Prefab graphics, ::WeaponType weapon,
                      ::ElementType element, Rarity rarity)
-    : id(std::move(heroId)), type(heroType), rarityType(rarity), prefab(std::move(graphics)), weaponType(weapon),
+    : id(std::move(heroId)),
+      type(heroType),
+      rarityType(rarity),
+      prefab(std::move(graphics)),
+      weaponType(weapon),
       elementType(element) {}
 
 Shared<Character> CharactersDatabase::GetCharacter(HeroeType type) const {

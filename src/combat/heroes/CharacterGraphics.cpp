@@ -40,10 +40,12 @@ void CharacterGraphics::Initialise(const Character& info, CharacterBehaviour& be
 
 void CharacterGraphics::ShowRarity(Color color) {
     circleRarityHero->color = color;
-    for (const auto& system : characterBehaviour->RarityZone()->Owner().GetAllInChildren<ParticleSystem>(Inactive::Include)) {
+    for (const auto& system :
+         characterBehaviour->RarityZone()->Owner().GetAllInChildren<ParticleSystem>(Inactive::Include)) {
         ParticleSettings& settings = system->settings;
         settings.color = color;
-        if (settings.colorOverLifetime) settings.colorOverLifetime = Gradient{{0, color.WithAlpha(1)}, {1, color.WithAlpha(0)}};
+        if (settings.colorOverLifetime)
+            settings.colorOverLifetime = Gradient{{0, color.WithAlpha(1)}, {1, color.WithAlpha(0)}};
     }
 }
 

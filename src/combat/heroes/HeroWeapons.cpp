@@ -93,7 +93,8 @@ bool PooledGunBehavior::HasClearShot(Vec3 aim) const {
 
 template <class Bullet>
 Bullet& PooledGunBehavior::TakeBullet(Quat rotation) {
-    return *bulletPool->GetPooledObject(PooledObjectSettings().SetPosition(shootPoint->Position()).SetRotation(rotation))
+    return *bulletPool
+                ->GetPooledObject(PooledObjectSettings().SetPosition(shootPoint->Position()).SetRotation(rotation))
                 ->template Get<Bullet>();
 }
 
@@ -175,7 +176,8 @@ void BlastingStaffBehavior::Cast(Ref<BaseEnemyBehavior> target) {
 }
 
 void LightningMasterBehavior::Fire(Vec3) {
-    for (const auto& target : characterBehaviour->GetRandomTargets(bulletsNumber)) Cast<LightningBulletBehavior>(target);
+    for (const auto& target : characterBehaviour->GetRandomTargets(bulletsNumber))
+        Cast<LightningBulletBehavior>(target);
     PlaySound("sfx_eff_lightning_master");
 }
 

@@ -100,23 +100,38 @@ void PlayerStatsManager::UpdateStat(StatType type, float value) {
 
 bool PlayerStatsManager::ApplyStat(StatType type, float value) {
     switch (type) {
-        case StatType::ProjectileSpeed: projectileSpeed += value; break;
-        case StatType::CooldownReduction: cooldownReduction += value; break;
+        case StatType::ProjectileSpeed:
+            projectileSpeed += value;
+            break;
+        case StatType::CooldownReduction:
+            cooldownReduction += value;
+            break;
         case StatType::HealthRegeneration:
             healthRegeneration += value;
             LOG_WARNING("HealthRegeneration value{}", value);
             break;
-        case StatType::SkillDuration: skillDuration += value; break;
+        case StatType::SkillDuration:
+            skillDuration += value;
+            break;
         case StatType::MaxHealth:
             maxHealth *= 1 + value;
             currentHealth *= 1 + value;
             break;
-        case StatType::SkillRange: skillRange += value; break;
-        case StatType::AttackPower: attackPower += value; break;
+        case StatType::SkillRange:
+            skillRange += value;
+            break;
+        case StatType::AttackPower:
+            attackPower += value;
+            break;
         // It is GoldPickupIncrease that raises the gold gain.
-        case StatType::GoldGain: break;
-        case StatType::DamageReduction: damageReduction += value; break;
-        case StatType::MoveSpeed: moveSpeed += value; break;
+        case StatType::GoldGain:
+            break;
+        case StatType::DamageReduction:
+            damageReduction += value;
+            break;
+        case StatType::MoveSpeed:
+            moveSpeed += value;
+            break;
         case StatType::RestoreBaseHP:
             LOG_WARNING("{} RestoreBaseHP {}", currentHealth, maxHealth * value);
             Heal(maxHealth * value);
@@ -125,16 +140,35 @@ bool PlayerStatsManager::ApplyStat(StatType type, float value) {
             goldGain += value;
             LOG_WARNING("GoldPickupIncrease {}", goldGain);
             break;
-        case StatType::IncreaseFireHeroATK: IncreaseHeroAttack(ElementType::Fire, value); break;
-        case StatType::IncreaseIceHeroATK: IncreaseHeroAttack(ElementType::Ice, value); break;
-        case StatType::IncreaseElectricHeroATK: IncreaseHeroAttack(ElementType::Electric, value); break;
-        case StatType::IncreaseWindHeroATK: IncreaseHeroAttack(ElementType::Wind, value); break;
-        case StatType::ResourcePerTap: increaseResourcePerTap += value; break;
-        case StatType::AutoClick: autoClick = SaturatingAdd(autoClick, ToInt(value)); break;
-        case StatType::ResourceOnKill: resourceOnKill += value; break;
-        case StatType::ResourceMultiplier: resourceMultiplier += value; break;
-        case StatType::ResourcePerSecond: resourcePerSecond += value; break;
-        default: return false;
+        case StatType::IncreaseFireHeroATK:
+            IncreaseHeroAttack(ElementType::Fire, value);
+            break;
+        case StatType::IncreaseIceHeroATK:
+            IncreaseHeroAttack(ElementType::Ice, value);
+            break;
+        case StatType::IncreaseElectricHeroATK:
+            IncreaseHeroAttack(ElementType::Electric, value);
+            break;
+        case StatType::IncreaseWindHeroATK:
+            IncreaseHeroAttack(ElementType::Wind, value);
+            break;
+        case StatType::ResourcePerTap:
+            increaseResourcePerTap += value;
+            break;
+        case StatType::AutoClick:
+            autoClick = SaturatingAdd(autoClick, ToInt(value));
+            break;
+        case StatType::ResourceOnKill:
+            resourceOnKill += value;
+            break;
+        case StatType::ResourceMultiplier:
+            resourceMultiplier += value;
+            break;
+        case StatType::ResourcePerSecond:
+            resourcePerSecond += value;
+            break;
+        default:
+            return false;
     }
     return true;
 }

@@ -95,7 +95,8 @@ void AllyAI::ApplySeparation() {
 void AllyAI::PerformAttack() {
     if (GameManager::IsPaused() || !currentTarget || !currentHealthTarget) return;
     const GameManager& game = *GameManager::Instance();
-    Strike(*currentHealthTarget, allyBehavior->Stats()->Damage * (1 + (isArcher ? game.marksmanship : game.combatTraining)));
+    Strike(*currentHealthTarget,
+           allyBehavior->Stats()->Damage * (1 + (isArcher ? game.marksmanship : game.combatTraining)));
 }
 
 void AllyAI::ReturnToSpawn() {

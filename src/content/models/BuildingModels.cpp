@@ -81,8 +81,9 @@ MeshBuilder House(int level) {
                       .Box({0.2f, 0.45f, 0.02f}, {.at = {0.11f, 0.42f, 0}, .color = kWhite}),
                   {.turn = {0, 0, roll}});
     }
-    return house.Add(Drum(0.27f, 0.2f, 0.65f, kCream).Add(Spire(0.28f, 0.3f, kGold), {.at = {0, 0.65f, 0}}),
-                     {.at = {0.1f, height + 0.2f, 0.15f}})
+    return house
+        .Add(Drum(0.27f, 0.2f, 0.65f, kCream).Add(Spire(0.28f, 0.3f, kGold), {.at = {0, 0.65f, 0}}),
+             {.at = {0.1f, height + 0.2f, 0.15f}})
         .Add(sails, {.at = {0.1f, height + 0.8f, -0.2f}, .turn = {15, 0, 0}});
 }
 
@@ -147,7 +148,8 @@ MeshBuilder TowerBody(BuildingLook look, int level) {
     tower.Add(square ? Battlement({1.1f, 1.1f}, grade.trim) : RoundBattlement(radius + 0.16f, grade.trim),
               {.at = {0, height - 0.04f, 0}});
     if (level == 3) {
-        tower.Add(Drum(0.17f, 0.15f, height * 0.55f, grade.wall).Add(Spire(0.22f, 0.35f, kBlue), {.at = {0, height * 0.55f, 0}}),
+        tower.Add(Drum(0.17f, 0.15f, height * 0.55f, grade.wall)
+                      .Add(Spire(0.22f, 0.35f, kBlue), {.at = {0, height * 0.55f, 0}}),
                   {.at = {radius + 0.08f, 0, -0.3f}, .mirror = true});
     }
     return tower;
@@ -181,14 +183,16 @@ MeshBuilder Turret(BuildingLook look, int level) {
                                            .Cylinder(0.15f, 0.13f, {.at = {0, 0.655f, 0}, .color = kInk})
                                            .Cylinder(0.265f, 0.08f, {.at = {0, 0.15f, 0}, .color = metal});
             return turret.Add(barrel, {.at = {0, 0.36f, -0.12f}, .turn = {75, 0, 0}})
-                .Cylinder(0.22f, 0.09f, {.at = {0.3f, 0.24f, -0.05f}, .turn = {0, 0, 90}, .color = kBark, .mirror = true});
+                .Cylinder(0.22f, 0.09f,
+                          {.at = {0.3f, 0.24f, -0.05f}, .turn = {0, 0, 90}, .color = kBark, .mirror = true});
         }
         case BuildingLook::LightningTower:
             for (int ring = 0; ring <= level; ++ring) {
                 turret.Torus(0.27f - 0.04f * ring, 0.045f, {.at = {0, 0.24f + 0.12f * ring, 0}, .color = metal}, 8, 4);
             }
             return turret.Rod(kZero, {0, 0.7f, 0}, 0.07f, {.color = kIron})
-                .Lathe({{0, -0.25f}, {0.24f, 0}, {0, 0.42f}}, {.at = {0, 0.85f, 0}, .color = kSpark, .finish = Finish::Glow}, 5);
+                .Lathe({{0, -0.25f}, {0.24f, 0}, {0, 0.42f}},
+                       {.at = {0, 0.85f, 0}, .color = kSpark, .finish = Finish::Glow}, 5);
         default: {
             MeshBuilder rack = MeshBuilder().BevelledBox({0.62f, 0.22f, 0.6f}, 0.04f, {.color = kRed});
             rack.Box({0.66f, 0.26f, 0.09f}, {.at = {0, 0, 0.2f}, .color = metal});
@@ -209,7 +213,8 @@ MeshBuilder Body(BuildingLook look, int level) {
         case BuildingLook::ArcherBarracks:
             return Barracks(level, kAmber, ArcheryButt());
         case BuildingLook::Wall:
-            return MeshBuilder().Add(WallPost(2 * level - 1), {.at = {kWallSections * kWallSectionLength / 2, 0, 0}, .mirror = true});
+            return MeshBuilder().Add(WallPost(2 * level - 1),
+                                     {.at = {kWallSections * kWallSectionLength / 2, 0, 0}, .mirror = true});
         default:
             return TowerBody(look, level);
     }
@@ -234,11 +239,13 @@ BuildingModel AddBuildingModel(Object& parent, BuildingLook look, int level) {
     level = Clamp(level, 1, kBuildingLevels);
     const std::string name = EnumName(look) + std::to_string(level);
     Object& model = parent.AddChild("Model");
-    MeshRenderer& renderer = MeshRenderer::AddTo(model, Meshes::Get(name, [&] { return Body(look, level).ShadeFoot().Build(); }));
+    MeshRenderer& renderer =
+        MeshRenderer::AddTo(model, Meshes::Get(name, [&] { return Body(look, level).ShadeFoot().Build(); }));
     BuildingModel building{.model = model, .renderer = renderer, .size = renderer.mesh->Max() - renderer.mesh->Min()};
 
     if (look == BuildingLook::Wall) {
-        const auto mesh = Meshes::Get(name + "Section", [&] { return WallSection(2 * level - 1, kWallSectionLength).ShadeFoot().Build(); });
+        const auto mesh = Meshes::Get(
+            name + "Section", [&] { return WallSection(2 * level - 1, kWallSectionLength).ShadeFoot().Build(); });
         for (int i = 0; i < kWallSections; ++i) {
             Object& section = model.AddChild("Section", {(i - (kWallSections - 1) / 2.0f) * kWallSectionLength, 0, 0});
             renderer.AddPart(section, mesh);
@@ -278,7 +285,8 @@ MeshRenderer& AddSlotMarkerModel(Object& parent) {
         MeshBuilder pad = Block({1.5f, 0.08f, 1.5f}, kBark.Shaded(1.15f));
         pad.Add(hammer, {.at = {0, 0.085f, 0}, .turn = {0, 40, 0}, .color = kCream});
         for (int yaw = 0; yaw < 360; yaw += 90) {
-            const ShapePlacement bar{.at = {0.49f, 0.08f, 0.66f}, .color = kGold, .finish = Finish::Glow, .mirror = true};
+            const ShapePlacement bar{
+                .at = {0.49f, 0.08f, 0.66f}, .color = kGold, .finish = Finish::Glow, .mirror = true};
             pad.Add(MeshBuilder().Box({0.46f, 0.06f, 0.12f}, bar), {.turn = {0, yaw, 0}});
         }
         return pad;
@@ -290,8 +298,8 @@ MeshRenderer& AddUpgradeMarkerModel(Object& parent) {
         return MeshBuilder()
             .Cylinder(0.5f, 0.06f, {.at = {0, 0.03f, 0}, .color = kNavy}, 16)
             .Ring(0.4f, 0.48f, {.at = {0, 0.065f, 0}, .color = kGold, .finish = Finish::Glow}, 16)
-            .Extrude({{0, 0.3f}, {0.27f, 0}, {0.11f, 0}, {0.11f, -0.26f}, {-0.11f, -0.26f}, {-0.11f, 0}, {-0.27f, 0}}, 0.03f,
-                     {.at = {0, 0.07f, 0}, .turn = {90, 0, 0}, .color = kWhite, .finish = Finish::Glow});
+            .Extrude({{0, 0.3f}, {0.27f, 0}, {0.11f, 0}, {0.11f, -0.26f}, {-0.11f, -0.26f}, {-0.11f, 0}, {-0.27f, 0}},
+                     0.03f, {.at = {0, 0.07f, 0}, .turn = {90, 0, 0}, .color = kWhite, .finish = Finish::Glow});
     });
 }
 
@@ -308,7 +316,8 @@ MeshRenderer& AddRubbleModel(Object& parent) {
         MeshBuilder heap = MeshBuilder().Dome(0.7f, {.scale = {1, 0.25f, 1}, .color = kIron}, 7, 2);
         for (int i = 0; i < 7; ++i) {
             const Vec3 at = Euler(0, i * 137.0f, 0) * Vec3(0, 0.14f, 0.2f + 0.07f * i);
-            const ShapePlacement tumbled{.at = at, .turn = {i * 23.0f, i * 71.0f, 15}, .color = i % 3 == 0 ? kBark : kStone};
+            const ShapePlacement tumbled{
+                .at = at, .turn = {i * 23.0f, i * 71.0f, 15}, .color = i % 3 == 0 ? kBark : kStone};
             heap.Box(i % 3 == 0 ? Vec3(0.7f, 0.09f, 0.12f) : Vec3(0.3f, 0.2f, 0.24f), tumbled);
         }
         return heap;

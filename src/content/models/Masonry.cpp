@@ -106,7 +106,8 @@ MeshBuilder RoundBattlement(float radius, Color color) {
 
 MeshBuilder Door(float width, float height) {
     const float x = width / 2;
-    const std::vector<Vec2> arch{{-x, 0}, {-x, height * 0.7f}, {-x / 2, height}, {x / 2, height}, {x, height * 0.7f}, {x, 0}};
+    const std::vector<Vec2> arch{{-x, 0},         {-x, height * 0.7f}, {-x / 2, height},
+                                 {x / 2, height}, {x, height * 0.7f},  {x, 0}};
     return MeshBuilder()
         .Extrude(arch, 0.06f, {.scale = {1.3f, 1.14f, 1}, .color = kCream})
         .Extrude(arch, 0.09f, {.color = kBark});
@@ -127,7 +128,8 @@ MeshBuilder Flag(float height, Color cloth) {
 
 MeshBuilder Banner(float width, Color cloth) {
     return MeshBuilder()
-        .Extrude({{-0.5f, 0}, {0.5f, 0}, {0.5f, -1.2f}, {0, -1.6f}, {-0.5f, -1.2f}}, 0.1f, {.scale = Vec3(width), .color = cloth})
+        .Extrude({{-0.5f, 0}, {0.5f, 0}, {0.5f, -1.2f}, {0, -1.6f}, {-0.5f, -1.2f}}, 0.1f,
+                 {.scale = Vec3(width), .color = cloth})
         .Box(Vec3(0.4f, 0.4f, 0.18f) * width, {.at = {0, -0.65f * width, 0}, .turn = {0, 0, 45}, .color = kGold});
 }
 
@@ -160,7 +162,8 @@ MeshBuilder WallPost(int look) {
     const WallStyle style = StyleOfWall(look);
     const float height = style.height + 0.25f;
     MeshBuilder post = Drum(0.34f, 0.3f, height, look <= 1 ? style.trim : style.body);
-    if (look <= 1) return post.Cone(0.3f, 0.25f, {.at = {0, height + 0.125f, 0}, .turn = {0, 22.5f, 0}, .color = kStraw});
+    if (look <= 1)
+        return post.Cone(0.3f, 0.25f, {.at = {0, height + 0.125f, 0}, .turn = {0, 22.5f, 0}, .color = kStraw});
     if (look <= 3) return post.Add(RoundBattlement(0.38f, style.trim), {.at = {0, height - 0.1f, 0}});
     return post.Add(Drum(0.33f, 0.37f, 0.08f, style.trim), {.at = {0, height - 0.08f, 0}})
         .Add(Spire(0.4f, 0.5f, kBlue), {.at = {0, height, 0}});

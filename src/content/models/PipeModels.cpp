@@ -102,7 +102,8 @@ MeshBuilder KeepWalls() {
     constexpr float kMiddle = kKeepHalf - kThickness / 2;
     MeshBuilder keep;
     for (const float yaw : {kEast, kSouth, kWest}) {
-        keep.Box({2 * kKeepHalf, kWallHeight, kThickness}, {.at = Towards(yaw, kMiddle, kWallHeight / 2), .turn = {0, yaw, 0}});
+        keep.Box({2 * kKeepHalf, kWallHeight, kThickness},
+                 {.at = Towards(yaw, kMiddle, kWallHeight / 2), .turn = {0, yaw, 0}});
     }
     for (const float z : {-0.34f, 0.34f}) {
         keep.Cylinder(0.12f, kKeepHeight, {.at = {0.34f, kKeepHeight / 2, z}, .mirror = true}, 6)

@@ -52,7 +52,10 @@ MeshBuilder Fir(Color needles, Color tips) {
     MeshBuilder fir = Trunk(0.5f);
     for (int tier = 0; tier < 3; ++tier) {
         fir.Cone(0.66f - 0.16f * tier, 0.75f,
-                 {.at = {0, 0.75f + 0.4f * tier, 0}, .turn = {0, 30.0f * tier, 0}, .color = Lerp(needles, tips, tier / 2.0f)}, 6);
+                 {.at = {0, 0.75f + 0.4f * tier, 0},
+                  .turn = {0, 30.0f * tier, 0},
+                  .color = Lerp(needles, tips, tier / 2.0f)},
+                 6);
     }
     return fir;
 }
@@ -103,14 +106,16 @@ MeshBuilder Mesa() {
 
 MeshBuilder Ribs() {
     MeshBuilder bones = MeshBuilder().Box({0.5f, 0.04f, 0.05f}, {.color = kBone});
-    for (const float x : {-0.15f, 0.0f, 0.15f}) bones.Box({0.05f, 0.05f, 0.3f - x * 0.4f}, {.at = {x, 0, 0}, .color = kBone});
+    for (const float x : {-0.15f, 0.0f, 0.15f})
+        bones.Box({0.05f, 0.05f, 0.3f - x * 0.4f}, {.at = {x, 0, 0}, .color = kBone});
     return bones;
 }
 
 MeshBuilder IceShards(float height) {
     return MeshBuilder()
         .Cone(height * 0.24f, height, {.at = {0, height / 2, 0}, .color = kIce}, 4)
-        .Cone(height * 0.18f, height * 0.6f, {.at = {height * 0.27f, height * 0.24f, 0}, .turn = {0, 0, -22}, .color = kSky, .mirror = true}, 4);
+        .Cone(height * 0.18f, height * 0.6f,
+              {.at = {height * 0.27f, height * 0.24f, 0}, .turn = {0, 0, -22}, .color = kSky, .mirror = true}, 4);
 }
 
 Landscape LandscapeOf(int index) {
@@ -119,7 +124,8 @@ Landscape LandscapeOf(int index) {
             return {.ground = kGrass,
                     .patch = kGrass.Shaded(1.1f),
                     .road = kDirt,
-                    .small = {Tuft(kLeaf), Tuft(kLeaf), Tuft(kGrass.Shaded(1.25f)), Flowers(kWhite), Flowers(kFlame), Rock(0.13f, kStone)},
+                    .small = {Tuft(kLeaf), Tuft(kLeaf), Tuft(kGrass.Shaded(1.25f)), Flowers(kWhite), Flowers(kFlame),
+                              Rock(0.13f, kStone)},
                     .tall = {Oak(kLeaf), Oak(kGrass), Fir(kPine, kLeaf), Fir(kPine, kLeaf), Rock(0.6f, kStone)}};
         case 1:
             return {.ground = kSand.Shaded(0.95f),
@@ -133,7 +139,8 @@ Landscape LandscapeOf(int index) {
                     .patch = Lerp(kSnow, kSky, 0.4f).Shaded(0.98f),
                     .road = Lerp(kSlate, kSky, 0.3f).Shaded(1.1f),
                     .small = {Rock(0.2f, kWhite), Rock(0.12f, kSlate), Tuft(kSlate), Tuft(kPine), IceShards(0.3f)},
-                    .tall = {Fir(kPine, kWhite), Fir(kPine, kWhite), Fir(kPine, kSnow), IceShards(1.4f), Rock(0.6f, kSlate)}};
+                    .tall = {Fir(kPine, kWhite), Fir(kPine, kWhite), Fir(kPine, kSnow), IceShards(1.4f),
+                             Rock(0.6f, kSlate)}};
     }
 }
 
@@ -150,8 +157,10 @@ void AddFacets(MeshBuilder& land, Color color, RandomStream& chance) {
     for (int cell = 0; cell < kGroundCells * kGroundCells; ++cell) {
         const int near = cell + cell / kGroundCells;
         const int far = near + kGroundCells + 1;
-        land.Face({corners[near], corners[far], corners[far + 1]}, {.color = color.Shaded(chance.Range(0.975f, 1.025f))});
-        land.Face({corners[near], corners[far + 1], corners[near + 1]}, {.color = color.Shaded(chance.Range(0.975f, 1.025f))});
+        land.Face({corners[near], corners[far], corners[far + 1]},
+                  {.color = color.Shaded(chance.Range(0.975f, 1.025f))});
+        land.Face({corners[near], corners[far + 1], corners[near + 1]},
+                  {.color = color.Shaded(chance.Range(0.975f, 1.025f))});
     }
 }
 
@@ -189,7 +198,9 @@ void AddRoad(MeshBuilder& land, Color color, RandomStream& chance) {
     std::array near = across(kYardMinZ - 0.3f);
     while (near[0].z < kEnd) {
         const std::array far = across(near[0].z + kStride);
-        const auto at = [](const std::array<Vec3, 2>& edges, int lane) { return Lerp(edges[0], edges[1], lane / float{kLanes}); };
+        const auto at = [](const std::array<Vec3, 2>& edges, int lane) {
+            return Lerp(edges[0], edges[1], lane / float{kLanes});
+        };
         for (int lane = 0; lane < kLanes; ++lane) {
             land.Face({at(near, lane), at(far, lane), at(far, lane + 1), at(near, lane + 1)}, {.color = color});
         }
@@ -204,7 +215,8 @@ Vec3 PointInRing(float inner, float outer, RandomStream& chance) {
 
 void Scatter(MeshBuilder& land, const std::vector<MeshBuilder>& kinds, Vec3 at, float size, RandomStream& chance) {
     const MeshBuilder& kind = kinds[chance.Range(0, static_cast<int>(kinds.size()))];
-    land.Add(kind, {.at = at, .turn = {0, chance.Range(-50.0f, 50.0f), 0}, .scale = Vec3(size * chance.Range(0.8f, 1.25f))});
+    land.Add(kind,
+             {.at = at, .turn = {0, chance.Range(-50.0f, 50.0f), 0}, .scale = Vec3(size * chance.Range(0.8f, 1.25f))});
 }
 
 Shared<Mesh> LandscapeMesh(int index) {
@@ -235,7 +247,8 @@ Shared<Mesh> LandscapeMesh(int index) {
     }
     for (float z = kSpawnRadius; z < kSpawnRadius + 7; z += 1.6f) {
         for (const float side : {-1.0f, 1.0f}) {
-            Scatter(land, {Gravestone()}, {RoadX(z) + side * chance.Range(3.2f, 4.4f), 0, z + side * 0.3f}, 0.8f, chance);
+            Scatter(land, {Gravestone()}, {RoadX(z) + side * chance.Range(3.2f, 4.4f), 0, z + side * 0.3f}, 0.8f,
+                    chance);
         }
     }
     return land.Build();
@@ -245,7 +258,8 @@ Shared<Mesh> BaseWallMesh(int look) {
     const float sideLength = kWallFrontZ - kWallEndZ;
     return MeshBuilder()
         .Add(WallSection(look, 2 * kWallSideX), {.at = {0, 0, kWallFrontZ}})
-        .Add(WallSection(look, sideLength), {.at = {kWallSideX, 0, kWallEndZ + sideLength / 2}, .turn = {0, 90, 0}, .mirror = true})
+        .Add(WallSection(look, sideLength),
+             {.at = {kWallSideX, 0, kWallEndZ + sideLength / 2}, .turn = {0, 90, 0}, .mirror = true})
         .Add(WallPost(look), {.at = {kWallSideX, 0, kWallFrontZ}, .mirror = true})
         .Add(WallPost(look), {.at = {kWallSideX, 0, kWallEndZ}, .scale = Vec3(0.85f), .mirror = true})
         .ShadeFoot()
@@ -257,10 +271,12 @@ Shared<Mesh> CourtyardMesh() {
     const Vec3 top = kUp * kCourtyardHeight;
     const MeshBuilder planter = Drum(0.26f, 0.32f, 0.22f, kBrick).Add(Oak(kLeaf.Shaded(1.15f)), {.scale = Vec3(0.55f)});
     MeshBuilder court;
-    court.Add(Block({2 * kYardHalfWidth, kCourtyardHeight, kLength}, kSand), {.at = kForward * (kYardMinZ + kLength / 2)});
+    court.Add(Block({2 * kYardHalfWidth, kCourtyardHeight, kLength}, kSand),
+              {.at = kForward * (kYardMinZ + kLength / 2)});
     // A carpet from the castle's door.
     const Vec3 carpet = top + kForward * kYardMinZ / 2.0f;
-    court.Box({1.15f, 0.02f, -kYardMinZ}, {.at = carpet, .color = kGold}).Box({0.95f, 0.04f, -kYardMinZ}, {.at = carpet, .color = kRed});
+    court.Box({1.15f, 0.02f, -kYardMinZ}, {.at = carpet, .color = kGold})
+        .Box({0.95f, 0.04f, -kYardMinZ}, {.at = carpet, .color = kRed});
     for (const float z : {-2.2f, -3.9f}) court.Add(planter, {.at = top + Vec3(1.35f, 0, z), .mirror = true});
     return court.Build();
 }

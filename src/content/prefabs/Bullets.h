@@ -10,7 +10,7 @@ engine::Prefab BoltPrefab();         // MinigunBulletBehavior: a crossbow
 engine::Prefab RiderBulletPrefab();  // MinigunBulletBehavior
 engine::Prefab PelletPrefab();       // GeneralBulletBehavior
 engine::Prefab CannonBallPrefab();   // GeneralBulletBehavior
-engine::Prefab ShellPrefab();  // LavaBulletBehavior: a cannon tower
+engine::Prefab ShellPrefab();        // LavaBulletBehavior: a cannon tower
 engine::Prefab FireBoltPrefab();     // LavaBulletBehavior
 engine::Prefab IceBoltPrefab();      // LavaBulletBehavior
 engine::Prefab LightningPrefab();    // LightningBulletBehavior

@@ -47,10 +47,25 @@ EnemyDetector& AddDetector(Object& object) {
 }
 
 void AddSparkles(CharacterBehaviour& hero) {
-    hero.rarityZone = ParticleSystem::AddTo(hero.Owner().AddChild("RarityZone"),
-        {.loop = true, .rate = 8, .emitter = Emitter::Cone, .radius = 0.45f, .coneAngle = 5, .speed = 0.7f, .size = 0.16f, .shape = EffectShape::Star});
-    hero.upgradeParticle = ParticleSystem::AddTo(hero.Owner().AddChild("UpgradeBurst", kUp * 0.3f),
-        {.playOnWake = false, .burst = 14, .emitter = Emitter::Circle, .radius = 0.3f, .lifetime = 0.5f, .speed = 2.0f, .size = 0.25f, .gravity = -4, .color = UiColors::Yellow, .shape = EffectShape::Star});
+    hero.rarityZone = ParticleSystem::AddTo(hero.Owner().AddChild("RarityZone"), {.loop = true,
+                                                                                  .rate = 8,
+                                                                                  .emitter = Emitter::Cone,
+                                                                                  .radius = 0.45f,
+                                                                                  .coneAngle = 5,
+                                                                                  .speed = 0.7f,
+                                                                                  .size = 0.16f,
+                                                                                  .shape = EffectShape::Star});
+    hero.upgradeParticle =
+        ParticleSystem::AddTo(hero.Owner().AddChild("UpgradeBurst", kUp * 0.3f), {.playOnWake = false,
+                                                                                  .burst = 14,
+                                                                                  .emitter = Emitter::Circle,
+                                                                                  .radius = 0.3f,
+                                                                                  .lifetime = 0.5f,
+                                                                                  .speed = 2.0f,
+                                                                                  .size = 0.25f,
+                                                                                  .gravity = -4,
+                                                                                  .color = UiColors::Yellow,
+                                                                                  .shape = EffectShape::Star});
 }
 
 template <class Kind>
@@ -70,21 +85,21 @@ Prefab StaffPrefab(WeaponModel model, float explosionRadius) {
 
 Prefab HeroPrefab(bool fights) {
     return {"Hero", [fights](Object& root) {
-        CharacterBehaviour& hero = root.Add<CharacterBehaviour>();
-        hero.fights = fights;
-        hero.graphics = AddGraphics(root.AddChild("Graphics"), HeroeType::Main);
-        hero.enemyDetector = AddDetector(root.AddChild("Detector"));
-        AddSparkles(hero);
+                CharacterBehaviour& hero = root.Add<CharacterBehaviour>();
+                hero.fights = fights;
+                hero.graphics = AddGraphics(root.AddChild("Graphics"), HeroeType::Main);
+                hero.enemyDetector = AddDetector(root.AddChild("Detector"));
+                AddSparkles(hero);
 
-        hero.noticeRoot = root.AddChild("Notice");
-        hero.textNoti = AddWorldLabel(*hero.noticeRoot, "Text", kUp * 0.3f);
-        hero.noticeRoot->SetActive(false);
-        if (!fights) return;
+                hero.noticeRoot = root.AddChild("Notice");
+                hero.textNoti = AddWorldLabel(*hero.noticeRoot, "Text", kUp * 0.3f);
+                hero.noticeRoot->SetActive(false);
+                if (!fights) return;
 
-        // Only a hero who takes part can be hit.
-        root.SetLayer(Layers::Player);
-        root.Add<SphereCollider>().SetRadius(0.5f).SetCenter(kUp * 0.4f).SetTrigger();
-    }};
+                // Only a hero who takes part can be hit.
+                root.SetLayer(Layers::Player);
+                root.Add<SphereCollider>().SetRadius(0.5f).SetCenter(kUp * 0.4f).SetTrigger();
+            }};
 }
 
 Prefab HeroGraphicsPrefab(HeroeType type) {
@@ -92,13 +107,15 @@ Prefab HeroGraphicsPrefab(HeroeType type) {
 }
 
 Prefab CrossbowPrefab() {
-    return {"Crossbow", [](Object& root) { AddWeapon<CrowbowBehavior>(root, WeaponModel::Crossbow).bulletDisableTime = kBulletSeconds; }};
+    return {"Crossbow", [](Object& root) {
+                AddWeapon<CrowbowBehavior>(root, WeaponModel::Crossbow).bulletDisableTime = kBulletSeconds;
+            }};
 }
 
 Prefab BlunderbussPrefab() {
     return {"Blunderbuss", [](Object& root) {
-        AddWeapon<GeneralShootingBehavior>(root, WeaponModel::Blunderbuss).bulletDisableTime = kBulletSeconds;
-    }};
+                AddWeapon<GeneralShootingBehavior>(root, WeaponModel::Blunderbuss).bulletDisableTime = kBulletSeconds;
+            }};
 }
 
 Prefab LightningStaffPrefab() {

@@ -136,7 +136,8 @@ void BuildGatePiece(Object& root, PipeShape shape, Vec3 gatePlace, float gateYaw
 
     auto& gate = arch.Add<TemplateSystems::TriggerSpawner>();
     gate.gatePipeLine = piece;
-    AddImage(piece._uIInfo, "Sign", Place::Center(Vec2(52), {0, -1}), {.sprite = UiSprites::RoundButton, .color = palette::kBlue});
+    AddImage(piece._uIInfo, "Sign", Place::Center(Vec2(52), {0, -1}),
+             {.sprite = UiSprites::RoundButton, .color = palette::kBlue});
     gate.gateText = AddLabel(piece._uIInfo, "Count", Place::Center({100, 70}, {0, 2}), {.text = "+1", .size = 31});
 }
 

@@ -1,8 +1,8 @@
 #include "content/scenes/PlayerData.h"
 
-#include "content/tables/Buildings.h"
 #include "combat/skills/SkillDatabase.h"
 #include "content/scenes/SceneParts.h"
+#include "content/tables/Buildings.h"
 #include "content/tables/Equipment.h"
 #include "content/tables/Heroes.h"
 #include "content/tables/Progression.h"

@@ -1,6 +1,5 @@
 #include "content/scenes/Rider.h"
 
-#include "content/prefabs/AimRing.h"
 #include "combat/HealthBarUI.h"
 #include "combat/PlayerHeroEntity.h"
 #include "combat/avatar/OstrelPlayerController.h"
@@ -8,6 +7,7 @@
 #include "combat/avatar/PlayerAttackController.h"
 #include "combat/avatar/PlayerMovementController.h"
 #include "content/models/RiderModels.h"
+#include "content/prefabs/AimRing.h"
 #include "content/prefabs/Bullets.h"
 #include "content/prefabs/HealthBar.h"
 #include "content/scenes/Field.h"
@@ -17,8 +17,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/Layers.h"
 #include "framework/Tags.h"
-#include "run/FollowLeash.h"
 #include "framework/screens/UIManager.h"
+#include "run/FollowLeash.h"
 #include "run/GameManager.h"
 
 using namespace engine;
@@ -74,8 +74,8 @@ PlayerAttackController& AddAttack(Object& rider, const MountedRider& model, Obje
 
 OstrelPlayerController& AddLife(Object& rider, const MountedRider& model) {
     auto& health = rider.Add<PlayerHeroEntity>();
-    health.healthBarUI =
-        AddHealthBar(rider, {.height = model.height * kFigureScale + 0.75f, .width = 0.9f, .alwaysShown = true, .hasNumber = true});
+    health.healthBarUI = AddHealthBar(
+        rider, {.height = model.height * kFigureScale + 0.75f, .width = 0.9f, .alwaysShown = true, .hasNumber = true});
 
     auto& life = rider.Add<OstrelPlayerController>();
     life.playerHeroEntity = health;

@@ -17,7 +17,8 @@ namespace content {
 namespace {
 
 // Over the ground outside the zone.
-constexpr DayColors kGloom{.day = Color::Hex(0x1238a8, 0.36f), .dusk = Color::Hex(0x14268e, 0.68f), .menu = Color::Hex(0x1238a8, 0.12f)};
+constexpr DayColors kGloom{
+    .day = Color::Hex(0x1238a8, 0.36f), .dusk = Color::Hex(0x14268e, 0.68f), .menu = Color::Hex(0x1238a8, 0.12f)};
 constexpr Color kTorchlight = Color::Hex(0xfff0dc);
 // Above the landscape, and below the blob shadows.
 constexpr float kGloomY = 0.02f;

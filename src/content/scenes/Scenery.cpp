@@ -22,7 +22,8 @@ namespace {
 
 constexpr float kAxeReach = 0.8f;
 // The meadow turns teal, the desert rose and the snow lilac.
-constexpr std::array<Color, kEnvironmentCount> kDuskTints{{{0.8f, 0.8f, 1.1f, 1}, {0.84f, 0.77f, 0.98f, 1}, {0.7f, 0.7f, 0.86f, 1}}};
+constexpr std::array<Color, kEnvironmentCount> kDuskTints{
+    {{0.8f, 0.8f, 1.1f, 1}, {0.84f, 0.77f, 0.98f, 1}, {0.7f, 0.7f, 0.86f, 1}}};
 // Clear of the health bar of the rider, who stands at the trunk.
 constexpr float kYieldHeight = 3.6f;
 

@@ -91,7 +91,8 @@ SlotBuildingBehaviour& AddSlot(Object& parent, const Plot& plot) {
 Object& AddShowpiece(Object& world) {
     Object& showpiece = world.AddChild("Showpiece");
     AddCourtyardModel(showpiece);
-    AddBuildingModel(showpiece.AddChild("Castle", {0, kCourtyardHeight, 0.3f}), BuildingLook::Castle, kBuildingLevels).model->SetLocalScale(1.3f);
+    AddBuildingModel(showpiece.AddChild("Castle", {0, kCourtyardHeight, 0.3f}), BuildingLook::Castle, kBuildingLevels)
+        .model->SetLocalScale(1.3f);
     AddBuildingModel(showpiece.AddChild("LeftTower", kLeftTowerSlot), BuildingLook::ArrowTower, 2);
     AddBuildingModel(showpiece.AddChild("RightTower", kRightTowerSlot), BuildingLook::CannonTower, 2);
     AddBuildingModel(showpiece.AddChild("Barracks", kFirstBarracksSlot), BuildingLook::GuardBarracks, 2);

@@ -41,14 +41,18 @@ void BuildClicker(Object& root) {
     root.Add<UIFloatingTextController>().floatingTextPrefab = Prefab("ClickerText", BuildFloatingText);
 
     clicker._levelText = AddPill(root, "Level", Place::TopLeft({190, 72}), "experience").label;
-    const Bar experience = AddBar(root, "Experience", Place::TopRight({420, 56}, {0, 8}), {.color = UiColors::Blue, .text = "0"});
+    const Bar experience =
+        AddBar(root, "Experience", Place::TopRight({420, 56}, {0, 8}), {.color = UiColors::Blue, .text = "0"});
     clicker._experienceSlider = experience.slider;
     clicker._experienceText = experience.label;
 
-    const Bar combo = AddBar(root, "Combo", Place::TopBand(64, 100), {.color = UiColors::Yellow, .value = 0, .text = "x1"});
+    const Bar combo =
+        AddBar(root, "Combo", Place::TopBand(64, 100), {.color = UiColors::Yellow, .value = 0, .text = "x1"});
     clicker.uiComboSlider = combo.slider.Owner().Add<UIComboSlider>();
 
-    Button& button = AddRoundButton(root, "Tap", Place::Bottom({260, 260}), {.icon = "experience", .color = UiColors::Yellow}).button;
+    Button& button =
+        AddRoundButton(root, "Tap", Place::Bottom({260, 260}), {.icon = "experience", .color = UiColors::Yellow})
+            .button;
     button.onClick.Add(&clicker, &ClickerController::OnClick);
     clicker._buttonHandle = button.Owner();
     clicker.uIAnimationAutoClicker = AddAutoClicker(root);

@@ -31,14 +31,18 @@ ResultParts AddResult(Object& screen, std::string verdict, Color color, ButtonOp
     UILevelComplete& result = screen.Add<UILevelComplete>();
 
     Image& panel = AddPanel(screen, "Panel", Place::Center({920, 470}, {0, kPanelY}));
-    result._txtChapter = AddLabel(panel, "Chapter", Place::TopBand(84, 36), {.size = TextSize::Title, .color = UiColors::Ink});
-    AddLabel(panel, "Heading", Place::TopBand(50, 124), {.text = "Rewards", .size = TextSize::Small, .color = UiColors::SoftInk});
-    result._itemList = AddRewardList(AddWell(panel, "RewardWell", Place::BottomBand(240, 48, 44)), "Rewards", Place::Fill());
+    result._txtChapter =
+        AddLabel(panel, "Chapter", Place::TopBand(84, 36), {.size = TextSize::Title, .color = UiColors::Ink});
+    AddLabel(panel, "Heading", Place::TopBand(50, 124),
+             {.text = "Rewards", .size = TextSize::Small, .color = UiColors::SoftInk});
+    result._itemList =
+        AddRewardList(AddWell(panel, "RewardWell", Place::BottomBand(240, 48, 44)), "Rewards", Place::Fill());
     // A chapter is not played against the clock.
     result._textClearTime = AddLabel(panel, "ClearTime", Place::TopRight({200, 60}));
     result._textClearTime->Owner().SetActive(false);
 
-    const Ribbon ribbon = AddRibbon(screen, "Verdict", Place::Center({900, 170}, {0, kRibbonY}), std::move(verdict), color);
+    const Ribbon ribbon =
+        AddRibbon(screen, "Verdict", Place::Center({900, 170}, {0, kRibbonY}), std::move(verdict), color);
     Button& home = AddButton(screen, "Continue", Place::Center({500, 160}, {0, kButtonY}), button).button;
     home.onClick.Add(&result, &UILevelComplete::OnHomeClick);
     return {ribbon.image.Owner(), panel.Owner(), home.Owner()};
@@ -48,7 +52,8 @@ Object& AddStars(Object& screen) {
     Object& stars = AddRect(screen, "Stars", Place::Center({700, 280}, {0, kEmblemY})).Owner();
     for (const float side : {-1.0f, 0.0f, 1.0f}) {
         const float size = side == 0 ? 280 : 210;
-        Image& slot = AddIcon(stars, "Slot", Place::Center(Vec2(size), {side * 245, std::abs(side) * -45}), "star_empty");
+        Image& slot =
+            AddIcon(stars, "Slot", Place::Center(Vec2(size), {side * 245, std::abs(side) * -45}), "star_empty");
         slot.Owner().SetLocalEulerAngles({0, 0, side * -14});
         AddIcon(slot, "Star", Place::Fill(), "star");
     }
@@ -89,7 +94,8 @@ void BuildLossScreen(UISystems::UIManager& ui, UISystems::UIAnimator& animator) 
     AddImage(screen, "Glow", Place::Center({800, 800}, {0, kEmblemY}),
              {.sprite = UiSprites::Glow, .color = UiColors::Red.WithAlpha(0.45f)});
     AddIcon(screen, "Emblem", Place::Center({320, 320}, {0, kEmblemY}), "shield_broken");
-    animator.homeButton = AddResult(screen, "Defeat", UiColors::Red, {.text = "Continue", .color = UiColors::Blue}).button;
+    animator.homeButton =
+        AddResult(screen, "Defeat", UiColors::Red, {.text = "Continue", .color = UiColors::Blue}).button;
 }
 
 }  // namespace

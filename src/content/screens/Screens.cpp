@@ -36,16 +36,15 @@ void AddHiddenReadouts(UISystems::UIManager& ui) {
 
 void AddToast(Object& canvas) {
     Object& toast = AddRect(canvas, "Toast").Owner();
-    toast.Add<TextNotiEffect>().textNoti = AddLabel(toast, "Text", Place::Center({860, 120}), {.size = TextSize::Title});
+    toast.Add<TextNotiEffect>().textNoti =
+        AddLabel(toast, "Text", Place::Center({860, 120}), {.size = TextSize::Title});
 }
 
 // Two leaves of a gate. Each is larger than its half of the screen, so that no edge shows when they swing.
 void AddCurtain(CanvasGroup& group) {
     constexpr float kSpare = 200;
     const auto addLeaf = [&group](const char* name, float anchorX, float outwards) -> Object& {
-        const Place place{.anchorMin = {anchorX, 0},
-                          .anchorMax = {anchorX + 0.5f, 1},
-                          .sizeDelta = {0, 2 * kSpare}};
+        const Place place{.anchorMin = {anchorX, 0}, .anchorMax = {anchorX + 0.5f, 1}, .sizeDelta = {0, 2 * kSpare}};
         Object& leaf = AddRect(group, name, place).Owner();
         AddPanel(leaf, "Leaf", Place::Inset({outwards < 0 ? -kSpare : 0, 0, outwards > 0 ? -kSpare : 0, 0}),
                  UiColors::Night);

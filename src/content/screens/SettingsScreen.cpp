@@ -69,8 +69,8 @@ void AddTuningPanel(UISetting& settings, const Popup& popup) {
 
 void BuildSettingsScreen(SceneParts& scene) {
     UIManager& ui = *scene.ui;
-    const Popup popup = AddPopup(ui.SETTINGS, "SettingsPopup",
-                                 {.title = "Settings", .size = {836, 680}, .closeName = "CloseSettings"});
+    const Popup popup =
+        AddPopup(ui.SETTINGS, "SettingsPopup", {.title = "Settings", .size = {836, 680}, .closeName = "CloseSettings"});
     popup.close->onClick.Add(&ui, &UIManager::CloseSettings);
     PopOut& popOut = popup.panel.Owner().Add<PopOut>();
     popOut.inplace = true;

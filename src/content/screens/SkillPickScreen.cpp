@@ -64,8 +64,10 @@ SkillCardUI& AddSkillCard(MenuGame& screen, int index) {
     card.uIElemental = AddElementBadge(picture.frame);
     card.notiImage = AddRedDot(picture.frame).Owner();
 
-    card.nameText = AddLabel(card, "Name", TextBand(76, 34), {.size = 62, .color = UiColors::Yellow, .align = Align::Start});
-    card.descriptionText = AddLabel(card, "Description", TextBand(60, 112), {.color = UiColors::Ink, .align = Align::Start});
+    card.nameText =
+        AddLabel(card, "Name", TextBand(76, 34), {.size = 62, .color = UiColors::Yellow, .align = Align::Start});
+    card.descriptionText =
+        AddLabel(card, "Description", TextBand(60, 112), {.color = UiColors::Ink, .align = Align::Start});
     AddStars(card);
     return card;
 }
@@ -83,7 +85,8 @@ MenuGame::Icons AddIconRow(MenuGame& screen, std::string name, float y) {
 }  // namespace
 
 void BuildSkillPick(SceneParts& scene) {
-    scene.managers->AddChild("SkillManager").Add<Corvex::SkillManager>().database = scene.data->skillPassiveDatabaseConfig;
+    scene.managers->AddChild("SkillManager").Add<Corvex::SkillManager>().database =
+        scene.data->skillPassiveDatabaseConfig;
 
     MenuGame& screen = scene.ui->MENUGAME->Owner().Add<MenuGame>();
     screen.skillTypeColors = Share(SkillTypeColors{{{{SkillType::SpawnHero, UiColors::Blue},

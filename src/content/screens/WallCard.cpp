@@ -17,9 +17,13 @@ void BuildWallCard(SceneParts& scene) {
     card.bgUnactiveImage = AddPanel(object, "TooDear", Place::Fill(), UiColors::Night);
 
     AddIcon(object, "Wall", Place::Left({140, 140}, {28, 4}), "wall");
-    AddLabel(object, "Title", Place::TopLeft({130, 64}, {190, 22}), {.text = "Wall", .size = TextSize::Heading, .align = Align::Start});
-    card.levelText = AddLabel(object, "Level", Place::TopLeft({260, 64}, {330, 25}), {.color = UiColors::Yellow, .align = Align::Start});
-    card.hpText = AddIconText(object, "Health", Place::TopLeft({210, 60}, {190, 94}), {.icon = "heart", .align = Align::Start}).label;
+    AddLabel(object, "Title", Place::TopLeft({130, 64}, {190, 22}),
+             {.text = "Wall", .size = TextSize::Heading, .align = Align::Start});
+    card.levelText = AddLabel(object, "Level", Place::TopLeft({260, 64}, {330, 25}),
+                              {.color = UiColors::Yellow, .align = Align::Start});
+    card.hpText =
+        AddIconText(object, "Health", Place::TopLeft({210, 60}, {190, 94}), {.icon = "heart", .align = Align::Start})
+            .label;
     card.hpIncreaseText = AddLabel(object, "Increase", Place::TopLeft({200, 60}, {400, 94}), {.align = Align::Start});
 
     const ButtonParts buy = AddButton(object, "UpgradeWall", Place::Right({290, 150}, {22, 4}),
@@ -31,9 +35,17 @@ void BuildWallCard(SceneParts& scene) {
     auto& panel = scene.wallCardArea->Add<UpgradeWall>();
     panel.wallCard = card;
     panel.upgradeEffect = ParticleSystem::AddTo(
-        AddRect(scene.wallCardArea, "Sparkle", Place::Left({140, 140}, {28, 4})).Owner(),
-        {.playOnWake = false, .burst = 18, .radius = 40, .lifetime = {0.4f, 0.7f}, .speed = {250, 520}, .size = {30, 56},
-         .endSize = 0.2f, .drag = 3, .color = UiColors::Yellow, .shape = EffectShape::Star, .overlay = true});
+        AddRect(scene.wallCardArea, "Sparkle", Place::Left({140, 140}, {28, 4})).Owner(), {.playOnWake = false,
+                                                                                           .burst = 18,
+                                                                                           .radius = 40,
+                                                                                           .lifetime = {0.4f, 0.7f},
+                                                                                           .speed = {250, 520},
+                                                                                           .size = {30, 56},
+                                                                                           .endSize = 0.2f,
+                                                                                           .drag = 3,
+                                                                                           .color = UiColors::Yellow,
+                                                                                           .shape = EffectShape::Star,
+                                                                                           .overlay = true});
 }
 
 }  // namespace content

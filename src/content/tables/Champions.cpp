@@ -58,7 +58,8 @@ Shared<Upgrades::BaseUpgrade> GrowingFrom(WeaponType type, const BaseWeaponUpgra
 Shared<CharactersDatabase> Champions() {
     CharactersDatabase database;
     for (const auto& [type, id, weapon, element] : kChampions) {
-        database.characters.Add(MakeShared<Character>(id, type, HeroGraphicsPrefab(type), weapon, element, Character::Rarity::Common));
+        database.characters.Add(
+            MakeShared<Character>(id, type, HeroGraphicsPrefab(type), weapon, element, Character::Rarity::Common));
     }
     return Share(std::move(database));
 }
@@ -66,18 +67,43 @@ Shared<CharactersDatabase> Champions() {
 Shared<Upgrades::UpgradesDatabase> WeaponUpgrades() {
     Upgrades::UpgradesDatabase database;
     database.upgrades = {
-        GrowingFrom<MinigunUpgrade>(WeaponType::Crossbow,
-            {.weaponPrefab = CrossbowPrefab(), .bulletPrefab = BoltPrefab(), .rangeRadius = 8, .fireRate = 2, .spread = 4, .bulletSpeed = {13, 15}}),
-        GrowingFrom<ShotgunUpgrade>(WeaponType::Bow,
-            {.weaponPrefab = BlunderbussPrefab(), .bulletPrefab = PelletPrefab(), .factorDamage = 0.4f, .rangeRadius = 6, .fireRate = 0.8f, .spread = 30, .bulletsPerShot = {3, 3}, .bulletSpeed = {10, 14}}),
-        GrowingFrom<LavaLauncherUpgrade>(WeaponType::Staff_Lightning,
-            {.weaponPrefab = LightningStaffPrefab(), .bulletPrefab = LightningPrefab(), .factorDamage = 1.5f, .rangeRadius = 8, .fireRate = 0.7f, .bulletsPerShot = {2, 2}}),
-        GrowingFrom<TeslaGunUpgrade>(WeaponType::Shuriken,
-            {.weaponPrefab = ShurikenThrowerPrefab(), .bulletPrefab = ShurikenPrefab(), .rangeRadius = 7, .fireRate = 1, .bulletsPerShot = {2, 2}, .bulletSpeed = {9, 11}}),
-        GrowingFrom<LavaLauncherUpgrade>(WeaponType::Staff_Fire,
-            {.weaponPrefab = FireStaffPrefab(), .bulletPrefab = FireBoltPrefab(), .rangeRadius = 8, .fireRate = 0.9f, .bulletSpeed = {9, 11}}),
-        GrowingFrom<LavaLauncherUpgrade>(WeaponType::Staff_Ice,
-            {.weaponPrefab = IceStaffPrefab(), .bulletPrefab = IceBoltPrefab(), .factorDamage = 0.8f, .rangeRadius = 8, .fireRate = 1.1f, .bulletSpeed = {11, 13}}),
+        GrowingFrom<MinigunUpgrade>(WeaponType::Crossbow, {.weaponPrefab = CrossbowPrefab(),
+                                                           .bulletPrefab = BoltPrefab(),
+                                                           .rangeRadius = 8,
+                                                           .fireRate = 2,
+                                                           .spread = 4,
+                                                           .bulletSpeed = {13, 15}}),
+        GrowingFrom<ShotgunUpgrade>(WeaponType::Bow, {.weaponPrefab = BlunderbussPrefab(),
+                                                      .bulletPrefab = PelletPrefab(),
+                                                      .factorDamage = 0.4f,
+                                                      .rangeRadius = 6,
+                                                      .fireRate = 0.8f,
+                                                      .spread = 30,
+                                                      .bulletsPerShot = {3, 3},
+                                                      .bulletSpeed = {10, 14}}),
+        GrowingFrom<LavaLauncherUpgrade>(WeaponType::Staff_Lightning, {.weaponPrefab = LightningStaffPrefab(),
+                                                                       .bulletPrefab = LightningPrefab(),
+                                                                       .factorDamage = 1.5f,
+                                                                       .rangeRadius = 8,
+                                                                       .fireRate = 0.7f,
+                                                                       .bulletsPerShot = {2, 2}}),
+        GrowingFrom<TeslaGunUpgrade>(WeaponType::Shuriken, {.weaponPrefab = ShurikenThrowerPrefab(),
+                                                            .bulletPrefab = ShurikenPrefab(),
+                                                            .rangeRadius = 7,
+                                                            .fireRate = 1,
+                                                            .bulletsPerShot = {2, 2},
+                                                            .bulletSpeed = {9, 11}}),
+        GrowingFrom<LavaLauncherUpgrade>(WeaponType::Staff_Fire, {.weaponPrefab = FireStaffPrefab(),
+                                                                  .bulletPrefab = FireBoltPrefab(),
+                                                                  .rangeRadius = 8,
+                                                                  .fireRate = 0.9f,
+                                                                  .bulletSpeed = {9, 11}}),
+        GrowingFrom<LavaLauncherUpgrade>(WeaponType::Staff_Ice, {.weaponPrefab = IceStaffPrefab(),
+                                                                 .bulletPrefab = IceBoltPrefab(),
+                                                                 .factorDamage = 0.8f,
+                                                                 .rangeRadius = 8,
+                                                                 .fireRate = 1.1f,
+                                                                 .bulletSpeed = {11, 13}}),
     };
     return Share(std::move(database));
 }

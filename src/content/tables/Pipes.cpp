@@ -50,7 +50,8 @@ void SetPipeRarityColors(Corvex::GameConfig& config) {
     config.ColorWithRarity = {Color::Hex(0xffae42), Color::Hex(0x9fd4ff), Color::Hex(0xcf8aff),
                               Color::Hex(0xffe93d), Color::Hex(0xff7ab8), Color::Hex(0x4dfff0)};
     // Plumes and capes. The commonest soldiers are the bluest, so that an army reads as one against the zombies.
-    for (const Color& color : {palette::kBlue, palette::kSky, Color::Hex(0xcf8aff), palette::kGold, Color::Hex(0xff7ab8), Color::Hex(0x4dfff0)}) {
+    for (const Color& color : {palette::kBlue, palette::kSky, Color::Hex(0xcf8aff), palette::kGold,
+                               Color::Hex(0xff7ab8), Color::Hex(0x4dfff0)}) {
         config.MaterialRarity.Add(Material::Make({.accent = color, .glow = 0.3f}));
     }
     // The last is for pieces that never merge.

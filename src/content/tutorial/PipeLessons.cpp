@@ -36,7 +36,8 @@ void AddPipeLessons(SceneParts& scene, StepBuilder& steps) {
     const auto addDrag = [&](TutorialStepID step, const std::string& text, std::optional<Place> wordsAt = {}) {
         // The fight may have left the rider, and the camera with him, far from the board.
         steps.AddLevelStep(step, {.cue = [&board, step, text] { return DragCue(board, step, text); },
-                                  .wordsAt = wordsAt, .cameraOn = board._tileContainer});
+                                  .wordsAt = wordsAt,
+                                  .cameraOn = board._tileContainer});
     };
     const auto addTap = [&](TutorialStepID step, const Button& button, const std::string& text) {
         steps.AddLevelStep(step, {.cue = [&button, text] { return TutorialCue::Tap(button.Owner(), text); }});
@@ -51,7 +52,8 @@ void AddPipeLessons(SceneParts& scene, StepBuilder& steps) {
     addDrag(Pick_Pipe_3, "Add this pipe. Every " + Stress("+1 gate") + "\ngives you an extra soldier.");
     addTap(Start_Attack, fight, "Your troop line is ready.\nTap " + Stress("Fight") + "!");
 
-    addDrag(Merge_Pipe_1, "Well held! Drop a pipe on its twin\nto " + Stress("merge") + " the two.", StepBuilder::kOverConveyor);
+    addDrag(Merge_Pipe_1, "Well held! Drop a pipe on its twin\nto " + Stress("merge") + " the two.",
+            StepBuilder::kOverConveyor);
     addDrag(Merge_Pipe_2, "A merged gate is stronger.\n" + Stress("Merge") + " the other pipe too.");
     addDrag(Merge_Troop, "Merge the " + Stress("houses") + " for\nstronger soldiers.");
     addTap(Start_Attack_2, fight, "Tap " + Stress("Fight") + "! Drag on open ground\nand I will ride into battle.");

@@ -152,7 +152,8 @@ TutorialGuide& StepBuilder::AddGuide(Object& object, GameState screen, const Ste
     guide.inputLock = manager->_lockObj->Owner();
     guide.group = AddScreen(object, "Guide", true);
     if (!design.leavesFree) guide.overlay = AddOverlay(guide.group);
-    guide.words = AddWords(guide.group, design.wordsAt.value_or(Place::Top(kWordsSize, {0, field::kTopBarHeight + 20})));
+    guide.words =
+        AddWords(guide.group, design.wordsAt.value_or(Place::Top(kWordsSize, {0, field::kTopBarHeight + 20})));
     AddHand(guide);
     return guide;
 }

@@ -33,8 +33,8 @@ public:
     static Shared<Texture> Target(int width, int height);
     static Shared<Texture> White();
 
-    // Works out the pixels of the oldest deferred texture that has none yet. At one a frame, a scene's pictures are ready
-    // before its loading screen has gone, and no screen stalls when it first opens.
+    // Works out the pixels of the oldest deferred texture that has none yet. At one a frame, a scene's pictures are
+    // ready before its loading screen has gone, and no screen stalls when it first opens.
     static void PrepareNext();
 
     int Width() const { return width; }

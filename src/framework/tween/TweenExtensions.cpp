@@ -185,9 +185,9 @@ Handle DOLocalRotate(Object& object, Quat result, Timing timing) {
 }
 
 Handle DORotateConstant(Object& object, Vec3 degreesPerSecond, Timing timing) {
-    return StartCase<TweenCaseTransfomRotateConstant>(timing, &object, [=, &object](TweenCase&, float, float deltaTime) {
-        object.Rotate(degreesPerSecond * deltaTime);
-    });
+    return StartCase<TweenCaseTransfomRotateConstant>(
+        timing, &object,
+        [=, &object](TweenCase&, float, float deltaTime) { object.Rotate(degreesPerSecond * deltaTime); });
 }
 
 Handle DOLookAt(Object& object, Vec3 point, Timing timing) {

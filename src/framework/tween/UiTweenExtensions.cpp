@@ -15,7 +15,8 @@ namespace Corvex::QuarnTween {
 using Handle = TweenCase::Handle;
 
 Handle DOAnchoredPosition(UiRect& rect, Vec2 result, Timing timing) {
-    return Animate(&rect, rect.AnchoredPosition(), result, timing, std::bind_front(&UiRect::SetAnchoredPosition, &rect));
+    return Animate(&rect, rect.AnchoredPosition(), result, timing,
+                   std::bind_front(&UiRect::SetAnchoredPosition, &rect));
 }
 
 Handle DOAnchoredPosition(UiRect& rect, Vec3 result, Timing timing) {

@@ -10,9 +10,16 @@ void UINoticeBadge::Show(std::optional<NoticeInfo> info) {
     if (_txt) _txt->SetText(engine::ToText(info->Number));
     if (!_imgIcon) return;
     switch (info->Status) {
-        case NoticeStatus::None: break;
-        case NoticeStatus::Green: _imgIcon->sprite = _sprGreen; break;
-        case NoticeStatus::Yellow: _imgIcon->sprite = _sprYellow; break;
-        case NoticeStatus::Red: _imgIcon->sprite = _sprRed; break;
+        case NoticeStatus::None:
+            break;
+        case NoticeStatus::Green:
+            _imgIcon->sprite = _sprGreen;
+            break;
+        case NoticeStatus::Yellow:
+            _imgIcon->sprite = _sprYellow;
+            break;
+        case NoticeStatus::Red:
+            _imgIcon->sprite = _sprRed;
+            break;
     }
 }

@@ -24,10 +24,12 @@ HeroCardList& Collection() {
 
 // Slides a tile to a place, and puts it back where it was when it arrives.
 void Visit(Object& tile, Vec3 place, Callback arrived = {}) {
-    Tweens::Move(tile, place, kSwapSeconds).SetEase(Ease::Linear).OnComplete([&tile, home = tile.LocalPosition(), arrived] {
-        tile.SetLocalPosition(home);
-        if (arrived) arrived();
-    });
+    Tweens::Move(tile, place, kSwapSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete([&tile, home = tile.LocalPosition(), arrived] {
+            tile.SetLocalPosition(home);
+            if (arrived) arrived();
+        });
 }
 
 }  // namespace
@@ -76,7 +78,8 @@ HeroCardBuildUI& DeckBuilder::CreateHeroCardUI(Card heroCardData, Object& parent
 
 void DeckBuilder::ShowUpgradePopup(HeroCardBuildUI& ui, Card cardData) {
     if (!popupUpgradeCardHero) return;
-    popupUpgradeCardHero->Setup(cardData, ui, *this, [this, tile = Ref(ui), cardData] { tile->Setup(cardData, *this); });
+    popupUpgradeCardHero->Setup(cardData, ui, *this,
+                                [this, tile = Ref(ui), cardData] { tile->Setup(cardData, *this); });
     popupUpgradeCardHero->Owner().SetActive(true);
 }
 

@@ -45,5 +45,6 @@ List<BonusItemData> BonusItemListUI::GetBonusItems(const EquipmentInfData& row, 
 
 BonusItemData BonusItemListUI::CreateBonusItem(const EquipmentInfData& row, TypeBonus bonus, BonusItemType type) {
     const std::string pattern = DataManager::GetInfoBonusEqupment(bonus);
-    return {.Type = type, .TextInfo = fmt::format(fmt::runtime(pattern), ToText(row.Bonus(bonus))), .Rarity = row.Rarity};
+    return {
+        .Type = type, .TextInfo = fmt::format(fmt::runtime(pattern), ToText(row.Bonus(bonus))), .Rarity = row.Rarity};
 }

@@ -41,5 +41,6 @@ public:
     void Show(engine::Shared<EquipmentInfData> equipment);
     void UpdateBonusListView();
     static engine::List<BonusItemData> GetBonusItems(const EquipmentInfData& row, TemplateSystems::BonusItemType type);
-    static BonusItemData CreateBonusItem(const EquipmentInfData& row, TemplateSystems::TypeBonus bonus, TemplateSystems::BonusItemType type);
+    static BonusItemData CreateBonusItem(const EquipmentInfData& row, TemplateSystems::TypeBonus bonus,
+                                         TemplateSystems::BonusItemType type);
 };

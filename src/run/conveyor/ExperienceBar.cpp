@@ -22,7 +22,8 @@ void ExperienceBar::Update() {
     if (!stats) return;
     const double experience = stats->CurrentExperience();
     const double required = stats->GetExperienceRequiredForNextLevel();
-    slider->SetValue(MoveTowards(slider->Value(), static_cast<float>(experience / required), kFillSpeed * Time::Delta()));
+    slider->SetValue(
+        MoveTowards(slider->Value(), static_cast<float>(experience / required), kFillSpeed * Time::Delta()));
     if (std::exchange(shownExperience, experience) != experience) {
         label->SetText(fmt::format("{} / {}", ToInt(experience), ToInt(required)));
     }

@@ -13,7 +13,8 @@ using namespace engine;
 
 void HeroCardUI::Setup(Shared<HeroCardData> data, Ref<MergeCardHeros> mergeCardHeros) {
     _cardData = data;
-    backgroundImage->color = TemplateSystems::DataManager::Instance()->rarityTypeColorsHeroData->GetColor(data->RarityType);
+    backgroundImage->color =
+        TemplateSystems::DataManager::Instance()->rarityTypeColorsHeroData->GetColor(data->RarityType);
 
     const bool isSkill = data->CardType == TemplateSystems::TypeCard::Skill;
     if (isSkill) nameText->SetText(data->SkillData->skillName);

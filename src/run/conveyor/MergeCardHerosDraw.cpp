@@ -44,7 +44,8 @@ TroopType MergeCardHeros::RandomHeroTypeExcluding() const {
 }
 
 Rarity MergeCardHeros::GetRandomRarity(Rarity highestRarity) {
-    const HeroCardRarityConfig::Chances& chances = DataManager::Instance()->rarityHeroCardConfig->ChancesFor(highestRarity);
+    const HeroCardRarityConfig::Chances& chances =
+        DataManager::Instance()->rarityHeroCardConfig->ChancesFor(highestRarity);
     int roll = Random::Range(1, 101);
     for (int rarity = 0; rarity < static_cast<int>(Rarity::Godlike); ++rarity) {
         roll -= chances[rarity];
@@ -60,7 +61,8 @@ MergeCardHeros::Data MergeCardHeros::GenerateRandomHeroCardData() const {
 MergeCardHeros::Data MergeCardHeros::GenerateRandomHeroCardData2() const {
     if (Random::Range(0, 2) == 1) return DrawSkillCard();
     const Data card = DrawHeroCard(HighestOf(CardDataList()));
-    card->SkillData = DataManager::Instance()->skillHeroDatabaseConfig->GetSkill("10" + HeroCardData::IdOf(card->HeroType));
+    card->SkillData =
+        DataManager::Instance()->skillHeroDatabaseConfig->GetSkill("10" + HeroCardData::IdOf(card->HeroType));
     return card;
 }
 

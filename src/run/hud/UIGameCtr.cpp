@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "combat/heroes/PlayerController.h"
-#include "combat/skills/MenuGame.h"
-#include "combat/skills/PlayerStatsManager.h"
 #include "base/buildings/BaseBuildingBehaviour.h"
 #include "base/buildings/BuildingManager.h"
 #include "base/buildings/SlotBuildingBehaviour.h"
 #include "base/menu/UICraftBuildingPanel.h"
+#include "combat/heroes/PlayerController.h"
+#include "combat/skills/MenuGame.h"
+#include "combat/skills/PlayerStatsManager.h"
 #include "data/CardEnums.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"

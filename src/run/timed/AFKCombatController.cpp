@@ -72,7 +72,8 @@ Routine AFKCombatController::Attack() {
     isAttacking = true;
     if (const Ref<Object> enemy = FindNearestEnemy()) {
         const Vec3 muzzle = projectileSpawnPoint->Position();
-        Object& shot = Instantiate(projectilePrefab, {.position = muzzle, .rotation = LookRotation(enemy->Position() - muzzle)});
+        Object& shot =
+            Instantiate(projectilePrefab, {.position = muzzle, .rotation = LookRotation(enemy->Position() - muzzle)});
         activeProjectiles.Add({shot, enemy});
         if (playerAnimator) playerAnimator->SetTrigger("Shoot");
     }

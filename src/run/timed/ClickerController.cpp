@@ -50,8 +50,8 @@ void ClickerController::Reload() {
 }
 
 void ClickerController::UpdateExperiencePerClick() {
-    const double exact = double{playerStats->increaseResourcePerTap} * GameManagerTest2::GameConfig()->baseExperiencePerClick *
-                         playerStats->resourceMultiplier;
+    const double exact = double{playerStats->increaseResourcePerTap} *
+                         GameManagerTest2::GameConfig()->baseExperiencePerClick * playerStats->resourceMultiplier;
     experiencePerClick = std::nearbyint(exact * 10) / 10;
 }
 

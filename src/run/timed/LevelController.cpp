@@ -52,7 +52,8 @@ void LevelController::LoadChapter() {
     ActiveRoom::Setup();
     ActiveRoom::SetLevelData(*currentChapterData, *currentChapterIndex);
     ActiveRoom::ClearEnemies();
-    if (const auto ground = Corvex::EnvironmentTextureController::Instance()) ground->ChangeTextureByChapter(*currentChapterIndex);
+    if (const auto ground = Corvex::EnvironmentTextureController::Instance())
+        ground->ChangeTextureByChapter(*currentChapterIndex);
 }
 
 void LevelController::StartSpawningEnemies() {
@@ -86,7 +87,8 @@ void LevelController::OnWinLevel() {
     OnNextLevel();
 }
 
-void LevelController::PayOut(UILevelComplete& screen, const Equipment& equipment, const HeroCardList& cards, bool hasComplete) {
+void LevelController::PayOut(UILevelComplete& screen, const Equipment& equipment, const HeroCardList& cards,
+                             bool hasComplete) {
     screen.SetInfo(GetCurrentAreaText(), ChapterSeconds());
     screen.SetupReward(ActiveRoom::GoldCollect(), equipment, cards);
     if (!equipment.empty()) DataManager::Instance()->AddEquipmentIntoBag(equipment);
@@ -98,7 +100,8 @@ void LevelController::PayOut(UILevelComplete& screen, const Equipment& equipment
 void LevelController::UpdateProgressReward(float progress, bool hasComplete) {
     if (progress < kShareForPartialClear) return;
     float value = kPartialClear;
-    if (progress >= 1 && hasComplete) value = PlayerController::StatsManager()->IsFullHealth() ? kPerfectClear : kFullClear;
+    if (progress >= 1 && hasComplete)
+        value = PlayerController::StatsManager()->IsFullHealth() ? kPerfectClear : kFullClear;
 
     DataManager& data = *DataManager::Instance();
     if (value >= data.GetProgressValue(*currentChapterIndex)) data.SaveProgressValue(*currentChapterIndex, value);

@@ -34,8 +34,11 @@ void UIFloatingTextController::ShowText(const std::string& text, Vec3 position, 
     label.SetText(text);
     label.SetAlpha(1);
     Tweens::Fade(label, 0, kSeconds).SetUnscaled();
-    Tweens::MoveY(object, object.Position().y + kRise, kSeconds).SetUnscaled().SetOwner(this).OnComplete([this, &object] {
-        object.SetActive(false);
-        textPool.emplace_back(object);
-    });
+    Tweens::MoveY(object, object.Position().y + kRise, kSeconds)
+        .SetUnscaled()
+        .SetOwner(this)
+        .OnComplete([this, &object] {
+            object.SetActive(false);
+            textPool.emplace_back(object);
+        });
 }

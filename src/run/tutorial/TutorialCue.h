@@ -22,7 +22,8 @@ struct TutorialCue {
     engine::Vec2 to{0};
 
     // Nothing when the widget is switched off. `card` is a panel around it to light instead, and has no other button.
-    static std::optional<TutorialCue> Tap(const engine::Object& widget, std::string text, const engine::Object* card = nullptr);
+    static std::optional<TutorialCue> Tap(const engine::Object& widget, std::string text,
+                                          const engine::Object* card = nullptr);
     // Of a pipe piece, between two places on the field.
     static TutorialCue Drag(engine::Vec3 piece, engine::Vec3 tile, std::string text);
     // A pull on the joystick that takes the rider towards the goal.

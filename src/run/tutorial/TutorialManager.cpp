@@ -91,13 +91,23 @@ void TutorialManager::OnStepCompleted(TutorialStepID id) {
     SaveTutorial(static_cast<int>(id));
     onTutorialStepCompleted.Raise(id);
     switch (id) {
-        case Tutorial_Begin: case Pick_Pipe_1: case Pick_Pipe_2: case Reroll: case Pick_Pipe_3:
-        case Merge_Pipe_1: case Merge_Pipe_2: case Merge_Troop: case Card_Menu: case Pick_Card:
+        case Tutorial_Begin:
+        case Pick_Pipe_1:
+        case Pick_Pipe_2:
+        case Reroll:
+        case Pick_Pipe_3:
+        case Merge_Pipe_1:
+        case Merge_Pipe_2:
+        case Merge_Troop:
+        case Card_Menu:
+        case Pick_Card:
             SetTutorial(static_cast<TutorialStepID>(static_cast<int>(id) + 1));
             // With no successor to take over, a pipe step would go on holding every piece but its own in place.
             if (CurrentStepID() == id) ForgetCurrentStep();
             break;
-        case Start_Attack: case Start_Attack_2: case Upgrade_Card:
+        case Start_Attack:
+        case Start_Attack_2:
+        case Upgrade_Card:
             HideAll();
             break;
         case Back_to_fight:

@@ -81,7 +81,8 @@ void TutorialStepController::UpdateGuideLine() {
     const Ref<Object> goal = guideCircle && guideCircle->IsActive() ? guideCircle : targetPosition;
     lineRenderer->SetEnabled(isStepActive && player && goal);
     if (!lineRenderer->IsEnabled()) return;
-    lineRenderer->positions = {Flat(player->Position()) + kUp * kLineHeight, Flat(goal->Position()) + kUp * kLineHeight};
+    lineRenderer->positions = {Flat(player->Position()) + kUp * kLineHeight,
+                               Flat(goal->Position()) + kUp * kLineHeight};
 }
 
 void TutorialStepController::WatchHold() {

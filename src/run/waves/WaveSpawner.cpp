@@ -100,7 +100,8 @@ Routine WaveSpawner::SpawnGroup(Ostrel::EnemyGroup group) {
 
 void WaveSpawner::SpawnEnemy(const Ostrel::EnemyGroup& group) const {
     const std::string& kind = group.enemyData->prefab.Name();
-    const Ref<Object> object = Corvex::EnemyPoolManager::SpawnEnemy(kind, GetSpawnPosition(group.spawnDirection), kNoRotation);
+    const Ref<Object> object =
+        Corvex::EnemyPoolManager::SpawnEnemy(kind, GetSpawnPosition(group.spawnDirection), kNoRotation);
     if (!object) {
         LOG_WARNING("Failed to spawn enemy from pool: {}", kind);
         return;
@@ -116,7 +117,8 @@ void WaveSpawner::SpawnEnemy(const Ostrel::EnemyGroup& group) const {
 Vec3 WaveSpawner::GetSpawnPosition(SpawnDirection direction) const {
     const SpawnDirection side = SpawnPositionUtility::ResolveSide(direction);
     const float offset = Random::Range(-kSpawnScatter, kSpawnScatter);
-    return SpawnPositionUtility::GetSpawnPosition(side, static_cast<float>(GameManager::Instance()->RadiusArea), offset);
+    return SpawnPositionUtility::GetSpawnPosition(side, static_cast<float>(GameManager::Instance()->RadiusArea),
+                                                  offset);
 }
 
 bool WaveSpawner::IsCurrentWaveComplete() const {

@@ -43,13 +43,13 @@ struct Wish {
 
 // Houses come early, while they still have waves in which to pay.
 constexpr Wish kWishes[] = {
-    {"CastleSlot", kCastle, 1},          {"FirstHouseSlot", kHouse, 1},      {"LeftTowerSlot", kArrows, 1},
-    {"RightTowerSlot", kLightning, 1},   {"FirstBarracksSlot", kGuards, 1},  {"CastleSlot", kCastle, 2},
-    {"FirstHouseSlot", kHouse, 2},       {"SecondHouseSlot", kHouse, 1},     {"LeftTowerSlot", kArrows, 2},
-    {"FarLeftTowerSlot", kCannon, 1},    {"FarRightTowerSlot", kBallista, 1}, {"RightTowerSlot", kLightning, 2},
-    {"FrontWallSlot", kWall, 1},         {"CastleSlot", kCastle, 3},         {"SecondBarracksSlot", kArchers, 1},
-    {"LeftTowerSlot", kArrows, 3},       {"RearTowerSlot", kArrows, 1},      {"FarLeftTowerSlot", kCannon, 2},
-    {"RightTowerSlot", kLightning, 3},   {"FarRightTowerSlot", kBallista, 2}, {"FirstBarracksSlot", kGuards, 2},
+    {"CastleSlot", kCastle, 1},        {"FirstHouseSlot", kHouse, 1},       {"LeftTowerSlot", kArrows, 1},
+    {"RightTowerSlot", kLightning, 1}, {"FirstBarracksSlot", kGuards, 1},   {"CastleSlot", kCastle, 2},
+    {"FirstHouseSlot", kHouse, 2},     {"SecondHouseSlot", kHouse, 1},      {"LeftTowerSlot", kArrows, 2},
+    {"FarLeftTowerSlot", kCannon, 1},  {"FarRightTowerSlot", kBallista, 1}, {"RightTowerSlot", kLightning, 2},
+    {"FrontWallSlot", kWall, 1},       {"CastleSlot", kCastle, 3},          {"SecondBarracksSlot", kArchers, 1},
+    {"LeftTowerSlot", kArrows, 3},     {"RearTowerSlot", kArrows, 1},       {"FarLeftTowerSlot", kCannon, 2},
+    {"RightTowerSlot", kLightning, 3}, {"FarRightTowerSlot", kBallista, 2}, {"FirstBarracksSlot", kGuards, 2},
 };
 
 const Wish* NextWish() {
@@ -60,45 +60,47 @@ const Wish* NextWish() {
     return wish == std::end(kWishes) ? nullptr : wish;
 }
 
+// No counter shows the wood in hand, so the only way to know is to look at the card. False when its price is red.
+bool TryToBuild(Driver& driver, const Wish& wish) {
+    const sight::Plot plot = sight::BuildingPlot(wish.slot);
+    // The tutorial may have put something else there.
+    const std::string buildingId = plot.level > 0 ? plot.buildingId : wish.kind.id;
+    RideTo(driver, plot.position);
+    // A panel that was closed here stays shut until the rider has left and come back.
+    if (!driver.CanTouch("Craft")) return false;
+    driver.Tap("Craft");
+    driver.Wait(kPanelSeconds);
+    if (plot.level == 0 && wish.kind.tab) driver.Tap(wish.kind.tab);
+
+    const std::string button = fmt::format("Building{}/Build", buildingId);
+    const bool isAffordable = driver.CanTouch(button);
+    driver.Tap(isAffordable ? button : "CloseBuildPanel");
+    // The castle's work opens further slots and levels, and the camera leaves to show them.
+    driver.Wait(isAffordable && buildingId == kCastle.id ? kCastleSeconds : kPanelSeconds);
+    return isAffordable;
+}
+
+}  // namespace
+
 bool FellATree(Driver& driver) {
     const std::vector<Vec3> trees = sight::LivingTrees();
     if (trees.empty()) return false;
-    const int before = sight::Wood();
     RideTo(driver, Nearest(trees, sight::RiderPosition()));
-    if (!driver.WaitUntil([before] { return sight::Wood() > before; }, kChopSeconds)) {
+    if (!driver.WaitUntil([&] { return sight::LivingTrees().size() < trees.size(); }, kChopSeconds)) {
         throw Failure("a tree does not fall");
     }
     return true;
 }
-
-void Build(Driver& driver, const Wish& wish, const std::string& buildingId) {
-    const sight::Plot plot = sight::BuildingPlot(wish.slot);
-    RideTo(driver, plot.position);
-    driver.Tap("Craft");
-    driver.Wait(kPanelSeconds);
-    if (plot.level == 0 && wish.kind.tab) driver.Tap(wish.kind.tab);
-    const std::string button = fmt::format("Building{}/Build", buildingId);
-    if (!driver.CanTouch(button)) throw Failure(fmt::format("{} cannot be pressed at {}", button, wish.slot));
-    driver.Tap(button);
-    // The castle's work opens further slots and levels, and the camera leaves to show them.
-    driver.Wait(buildingId == kCastle.id ? kCastleSeconds : kPanelSeconds);
-}
-
-}  // namespace
 
 void BuildBase(Driver& driver) {
     const double end = driver.SecondsPlayed() + kSecondsOfWork;
     while (driver.SecondsPlayed() < end) {
         const Wish* wish = NextWish();
         if (!wish) return;
-        // The tutorial may have put something else there.
-        const sight::Plot plot = sight::BuildingPlot(wish->slot);
-        const std::string buildingId = plot.level > 0 ? plot.buildingId : wish->kind.id;
-        if (sight::Wood() >= sight::BuildingPrice(buildingId, plot.level + 1)) {
-            Build(driver, *wish, buildingId);
-        } else if (!FellATree(driver)) {
-            return;
-        }
+        if (TryToBuild(driver, *wish)) continue;
+        if (!FellATree(driver)) return;
+        // One tree seldom makes up the difference, and the way back is long.
+        FellATree(driver);
     }
 }
 

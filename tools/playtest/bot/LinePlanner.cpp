@@ -147,7 +147,8 @@ void LinePlanner::LayLine(Board& board, Piece house, std::vector<Piece>& hand) {
     board.tiles[laid.back()].piece = house;
     while (const std::optional<int> next = Board::Neighbour(laid.back(), heading)) {
         const Side entry = Turned(heading, 2);
-        const auto fitting = std::ranges::find_if(hand, [entry](const Piece& piece) { return piece.ExitFrom(entry).has_value(); });
+        const auto fitting =
+            std::ranges::find_if(hand, [entry](const Piece& piece) { return piece.ExitFrom(entry).has_value(); });
         if (fitting == hand.end() || std::ranges::count(open, *next) == 0 || board.tiles[*next].piece) break;
         heading = *fitting->ExitFrom(entry);
         board.tiles[*next].piece = *fitting;

@@ -17,7 +17,6 @@
 #include "combat/BaseDamageableEntity.h"
 #include "combat/avatar/OstrelPlayerController.h"
 #include "combat/enemies/BaseEnemyBehavior.h"
-#include "data/DataManager.h"
 #include "engine/core/Screen.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/EventSystem.h"
@@ -145,14 +144,6 @@ Plot BuildingPlot(const std::string& name) {
                 .buildingId = building ? building->BuildingConfig()->ID : ""};
     }
     throw Failure(fmt::format("no building slot is named {}", name));
-}
-
-int Wood() {
-    return BuildingManager::Instance()->CurrentResources();
-}
-
-int BuildingPrice(const std::string& buildingId, int level) {
-    return DataManager::Instance()->GetBuildingDataByID(buildingId)->GetCostUpgrade(level);
 }
 
 std::vector<Vec3> LivingTrees() {

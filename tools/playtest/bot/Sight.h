@@ -37,10 +37,6 @@ struct Plot {
 
 // Plots and trees stand in the same places in every chapter, so the bot knows them also when they are out of view.
 Plot BuildingPlot(const std::string& name);
-// No counter shows it, so a player adds up the prices paid and the amounts that rise from trees and houses.
-int Wood();
-// As on the building's card.
-int BuildingPrice(const std::string& buildingId, int level);
 // Those standing on the lit ground.
 std::vector<engine::Vec3> LivingTrees();
 bool IsSafe(engine::Vec3 point);

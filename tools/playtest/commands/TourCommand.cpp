@@ -13,8 +13,8 @@ struct Leg {
 };
 
 constexpr Leg kLegs[] = {
-    {"start", TourFirstLaunch}, {"build", TourBuilding},    {"meadow", TourMeadow}, {"desert", TourDesert},
-    {"snow", TourSnow},         {"defeat", TourDefeat}, {"menu", TourMenu},
+    {"start", TourFirstLaunch}, {"build", TourBuilding}, {"meadow", TourMeadow}, {"desert", TourDesert},
+    {"snow", TourSnow},         {"defeat", TourDefeat},  {"menu", TourMenu},
 };
 
 }  // namespace

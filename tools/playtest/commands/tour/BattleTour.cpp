@@ -86,19 +86,19 @@ void Prepare(Tour& tour, Plumber& plumber) {
 
 // One moment of it.
 void Fight(Driver& driver, BestShot& horde, BestShot& boss) {
-            const GameManager& game = *GameManager::Instance();
-            if (sight::BaseHealth() < kMendBelow) game.baseDamageableEntity->HealAll();
-            const Census zombies = CountOnStage(game.ActiveEnemies());
-            const int crowd = zombies.living + std::min(CountOnStage(game.ActiveArmys()).living, zombies.living);
-            horde.Offer(crowd);
-            if (zombies.hasBoss) boss.Offer(crowd);
-            if (BinACard(driver)) return;
-            // The camera follows the rider, so he stays at home while there is most to see.
-            if (zombies.living < kHorde) {
-                Skirmish(driver);
-            } else if (RideTowards(driver, field::kRiderSpawn)) {
-                driver.Wait(kGlanceSeconds);
-            }
+    const GameManager& game = *GameManager::Instance();
+    if (sight::BaseHealth() < kMendBelow) game.baseDamageableEntity->HealAll();
+    const Census zombies = CountOnStage(game.ActiveEnemies());
+    const int crowd = zombies.living + std::min(CountOnStage(game.ActiveArmys()).living, zombies.living);
+    horde.Offer(crowd);
+    if (zombies.hasBoss) boss.Offer(crowd);
+    if (BinACard(driver)) return;
+    // The camera follows the rider, so he stays at home while there is most to see.
+    if (zombies.living < kHorde) {
+        Skirmish(driver);
+    } else if (RideTowards(driver, field::kRiderSpawn)) {
+        driver.Wait(kGlanceSeconds);
+    }
 }
 
 // The chapter is played through as the bot would, but with wood to spare and a wall that is mended when it is about

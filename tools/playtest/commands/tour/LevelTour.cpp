@@ -5,6 +5,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Hand.h"
 #include "playtest/bot/Bot.h"
+#include "playtest/bot/Builder.h"
 #include "playtest/bot/Conveyor.h"
 #include "playtest/bot/Riding.h"
 #include "playtest/bot/Sight.h"
@@ -98,9 +99,7 @@ void ShowBuildPanel(Tour& tour) {
     tour.Visit("Craft", "upgrade_panel");
     tour.Press("CloseBuildPanel");
 
-    const int wood = sight::Wood();
-    RideTo(tour.driver, Nearest(sight::LivingTrees(), sight::RiderPosition()));
-    tour.driver.WaitUntil([wood] { return sight::Wood() > wood; }, kScreenSeconds);
+    FellATree(tour.driver);
     tour.driver.Wait(kGlanceSeconds / 2);
     tour.Snap("felling");
     RideTo(tour.driver, field::kRiderSpawn);

@@ -34,7 +34,8 @@ void Tour::Launch() {
 
 void Tour::Press(std::string_view button) {
     if (!driver.WaitUntil([&] { return driver.CanTouch(button); }, kButtonPatience)) {
-        throw Failure(fmt::format("{}: {} cannot be pressed; touchable are {}", leg, button, ListNames(driver.Targets())));
+        throw Failure(
+            fmt::format("{}: {} cannot be pressed; touchable are {}", leg, button, ListNames(driver.Targets())));
     }
     driver.Tap(button);
     driver.Wait(kSettleSeconds);
