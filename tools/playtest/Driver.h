@@ -80,6 +80,8 @@ public:
     void Press(engine::Vec2 point);
     void Slide(engine::Vec2 point, int frames = 1);
     void Release();
+    // Where the finger is, or was last.
+    engine::Vec2 Finger() const { return finger; }
 
     // The visible labels, without their colour tags.
     std::vector<std::string> Texts() const;

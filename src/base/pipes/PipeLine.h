@@ -80,6 +80,7 @@ public:
     PipeType GetPipeType() const { return pipeType; }
     bool IsSpawner() const { return pipeType == PipeType::Pipe_HouseSpawner; }
     bool IsPlaced() const { return isPlaced; }
+    bool IsDragging() const { return _isDragging; }
     engine::Ref<TilePipe> GetCurrentTile() const { return _currentTile; }
     engine::Ref<TilePipe> GetPreviousTile() const { return _previousTile; }
     // Null once it is bought.

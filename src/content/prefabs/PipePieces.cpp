@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/pipes/ArmySpawner.h"
+#include "base/pipes/HeldPieceLook.h"
 #include "base/pipes/PipeLine.h"
 #include "base/pipes/TriggerSpawner.h"
 #include "combat/enemies/EnemyData.h"
@@ -72,15 +73,20 @@ void AddPath(PipeLine& piece, const std::vector<Vec2>& path) {
     }
 }
 
+// What is drawn of a piece, which a piece in hand draws where it will land.
+Object& LookOf(PipeLine& piece) {
+    return *piece.Owner().Get<TemplateSystems::HeldPieceLook>()->look;
+}
+
 void AddTrough(PipeLine& piece, PipeShape shape) {
     piece.normalMaterial = Material::Make({.accent = kIdleFloor, .glow = 0.6f});
     piece.connectedMaterial = Material::Make({.accent = kConnectedFloor, .glow = 0.8f});
     piece.erroredMaterial = Material::Make({.accent = kFaultyFloor, .glow = 0.8f});
 
-    MeshRenderer& floor = MeshRenderer::AddTo(piece.Owner().AddChild("Floor"), PipeFloorMesh(shape));
+    MeshRenderer& floor = MeshRenderer::AddTo(LookOf(piece).AddChild("Floor"), PipeFloorMesh(shape));
     // Green and red must mean the same on every piece, so the floor keeps the rarity's colour off.
     floor.propertyBlock.SetColor(kColorProperty, Colors::White);
-    piece.pipeRenderers = {floor, MeshRenderer::AddTo(piece.Owner().AddChild("Walls"), PipeWallMesh(shape))};
+    piece.pipeRenderers = {floor, MeshRenderer::AddTo(LookOf(piece).AddChild("Walls"), PipeWallMesh(shape))};
 }
 
 PipeLine& BuildPlainPiece(Object& root, PipeShape shape) {
@@ -91,6 +97,9 @@ PipeLine& BuildPlainPiece(Object& root, PipeShape shape) {
 
     const Layout layout = LayoutOf(shape);
     PipeLine& piece = root.Add<PipeLine>();
+    auto& look = root.Add<TemplateSystems::HeldPieceLook>();
+    look.piece = piece;
+    look.look = root.AddChild("Look");
     piece.pipeType = layout.type;
     piece._canUpgrade = false;
     AddPath(piece, layout.path);
@@ -99,8 +108,8 @@ PipeLine& BuildPlainPiece(Object& root, PipeShape shape) {
 }
 
 // A golden frame with arrows rising out of it.
-ParticleSystem& AddMergeHint(Object& root) {
-    Object& hint = root.AddChild("MergeHint");
+ParticleSystem& AddMergeHint(Object& look) {
+    Object& hint = look.AddChild("MergeHint");
     hint.SetActive(false);
     MeshRenderer::AddTo(hint, MergeFrameMesh());
     return ParticleSystem::AddTo(hint, {.loop = true,
@@ -120,15 +129,15 @@ ParticleSystem& AddMergeHint(Object& root) {
 PipeLine& BuildRankedPiece(Object& root, PipeShape shape, Vec3 badgePlace) {
     PipeLine& piece = BuildPlainPiece(root, shape);
     piece._canUpgrade = true;
-    piece._upgradeEffect = AddMergeHint(root);
-    piece._uIInfo = AddWorldCanvas(root, "Badge", badgePlace, Vec2(100)).Owner();
+    piece._upgradeEffect = AddMergeHint(LookOf(piece));
+    piece._uIInfo = AddWorldCanvas(LookOf(piece), "Badge", badgePlace, Vec2(100)).Owner();
     return piece;
 }
 
 void BuildGatePiece(Object& root, PipeShape shape, Vec3 gatePlace, float gateYaw) {
     PipeLine& piece = BuildRankedPiece(root, shape, gatePlace + Vec3(0, 0.2f, 0));
 
-    Object& arch = root.AddChild("Gate", gatePlace);
+    Object& arch = LookOf(piece).AddChild("Gate", gatePlace);
     arch.SetLocalEulerAngles({0, gateYaw, 0});
     arch.SetLayer(Layers::Gate);
     piece.pipeRenderers.Add(MeshRenderer::AddTo(arch, PipeArchMesh()));
@@ -158,7 +167,7 @@ void AddRankStars(PipeLine& piece) {
 void BuildHouse(Object& root, TroopType hero) {
     const std::string id = ToText(static_cast<int>(hero));
     PipeLine& piece = BuildRankedPiece(root, PipeShape::House, {0, 0.12f, -0.06f});
-    MeshRenderer::AddTo(root.AddChild("Arrow"), HouseArrowMesh());
+    MeshRenderer::AddTo(LookOf(piece).AddChild("Arrow"), HouseArrowMesh());
     AddIcon(piece._uIInfo, "Hero", Place::Center(Vec2(72), {0, 5}), "Hero_" + id);
     AddRankStars(piece);
 

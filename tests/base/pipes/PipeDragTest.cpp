@@ -1,4 +1,7 @@
 #include "TroopLineTest.h"
+#include "content/scenes/Field.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -151,5 +154,48 @@ TEST_F(PipeDragTest, ADragNeverSteersTheRiderAndTheJoystickNeverLiftsAPiece) {
     game->Release();
     EXPECT_GT(rider->Position().x, riderStart.x + 0.2f);
 }
+
+}  // namespace
+
+namespace {
+
+// A player on a phone cannot see the tile under the finger, only the piece in hand: wherever it is drawn is where it
+// must land.
+class HeldPieceTest : public TroopLineTest, public testing::WithParamInterface<Vec2> {
+protected:
+    HeldPieceTest() : TroopLineTest(GetParam()) {}
+
+    static Vec2 OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreenPoint(point)); }
+    // Where the piece in hand is drawn, as the player sees it.
+    static Vec2 DrawnAt(const PipeLine& piece) { return OnScreen(piece.pipeRenderers[0]->Owner().Position()); }
+};
+
+TEST_P(HeldPieceTest, APieceLandsOnTheTileThatItIsDrawnOver) {
+    // The centre, and points well inside the tile towards each of its sides, where a finger aims as often.
+    constexpr float kInside = 0.35f;
+    const Vec3 aims[] = {kZero, {kInside, 0, 0}, {-kInside, 0, 0}, {0, 0, kInside}, {0, 0, -kInside}};
+    for (int row = 0; row < content::field::kBoardSize; ++row) {
+        for (int column = 0; column < content::field::kBoardSize; ++column) {
+            for (const Vec3& aim : aims) {
+                SCOPED_TRACE(fmt::format("tile {} {}, aimed {} {}", row, column, aim.x, aim.z));
+                Level().InitGold(1000);
+                const PipeLine& piece = Offer(0, kAcross);
+                const Vec2 spot = OnScreen(Board().GetTileAt(row, column)->Owner().Position() + aim);
+                game->Press(game->Locate("Shop0Piece"));
+                game->Slide(spot, 10);
+                // The finger follows the piece's picture, as an eye does, until the picture rests on the spot.
+                for (int nudge = 0; nudge < 8; ++nudge) game->Slide(game->Finger() + spot - DrawnAt(piece), 2);
+                EXPECT_LT(Distance(DrawnAt(piece), spot), 1.5f);
+                game->Release();
+                game->Wait(0.2f);
+                EXPECT_TRUE(At(row, column) == &piece);
+                EmptyBoard();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, HeldPieceTest, testing::Values(Vec2(540, 960), Vec2(1080, 1920), Vec2(1200, 1000)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
     // The cameras and the HUD settle in this time.
     static constexpr float kOpeningSeconds = 5;
 
-    TroopLineTest() {
+    explicit TroopLineTest(engine::Vec2 screenSize = {540, 960}) : LevelTest(screenSize) {
         Play({.waves = {{.enemyGroups = {Walkers(8, 1)}}, {.enemyGroups = {Walkers(1)}}}});
         game->Wait(kOpeningSeconds);
     }
