@@ -100,9 +100,10 @@ void AddButtons(SceneParts& scene, UIGameCtr& hud) {
 }
 
 void AddCraftButton(UIGameCtr& hud) {
-    // Its pivot is put on the slot, so the button itself floats above the rider's head.
-    const Place aboveSlot = Place::Center({150, 150}).Pivoted({0.5f, -1.3f});
-    Button& button = AddRoundButton(hud, "Craft", aboveSlot, {.icon = "hammer", .color = UiColors::Green}).button;
+    // Right on the plot it acts on. Plots stand three buttons apart at the widest view, so it never covers another; any
+    // higher, and over the plot below the castle it would seem to be the castle's.
+    const Place onSlot = Place::Center({150, 150});
+    Button& button = AddRoundButton(hud, "Craft", onSlot, {.icon = "hammer", .color = UiColors::Green}).button;
     button.onClick.Add(&hud, &UIGameCtr::OnButtonCraftingClick);
     hud.icon_Upgrade = AddIcon(button, "UpgradeMark", Place::TopRight({72, 72}, {-18, -18}), "upgrade").Owner();
     hud.buttonCrafting = button.Owner();
