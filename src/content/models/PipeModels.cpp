@@ -207,6 +207,14 @@ Shared<Mesh> ExitFlashMesh() {
                        [] { return MeshBuilder().Sphere(0.5f, {.color = kFlame, .finish = Finish::Glow}).Build(); });
 }
 
+Shared<Mesh> FaultPlateMesh() {
+    return Meshes::Get("FaultPlate", [] {
+        return MeshBuilder()
+            .Plane(Vec2(0.94f), {.at = {0, 0.012f, 0}, .color = kWhite, .finish = Finish::Accent})
+            .Build();
+    });
+}
+
 Shared<Mesh> BoardMesh(float size) {
     constexpr float kRim = 0.12f;
     const float half = size / 2 + kRim / 2 + 0.03f;

@@ -24,6 +24,8 @@ engine::Shared<engine::Mesh> PipeArchMesh();
 engine::Shared<engine::Mesh> MergeFrameMesh();
 // Of diameter 1.
 engine::Shared<engine::Mesh> ExitFlashMesh();
+// A square under a piece, as wide as its tile, that takes the accent.
+engine::Shared<engine::Mesh> FaultPlateMesh();
 
 engine::Shared<engine::Mesh> BoardMesh(float size);
 engine::Shared<engine::Mesh> TileStoneMesh();

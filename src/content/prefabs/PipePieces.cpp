@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/pipes/ArmySpawner.h"
+#include "base/pipes/FaultyLineLook.h"
 #include "base/pipes/HeldPieceLook.h"
 #include "base/pipes/PipeLine.h"
 #include "base/pipes/TriggerSpawner.h"
@@ -81,7 +82,7 @@ Object& LookOf(PipeLine& piece) {
 void AddTrough(PipeLine& piece, PipeShape shape) {
     piece.normalMaterial = Material::Make({.accent = kIdleFloor, .glow = 0.6f});
     piece.connectedMaterial = Material::Make({.accent = kConnectedFloor, .glow = 0.8f});
-    piece.erroredMaterial = Material::Make({.accent = kFaultyFloor, .glow = 0.8f});
+    piece.erroredMaterial = Material::Make({.accent = kFaultyFloor, .glow = 1});
 
     MeshRenderer& floor = MeshRenderer::AddTo(LookOf(piece).AddChild("Floor"), PipeFloorMesh(shape));
     // Green and red must mean the same on every piece, so the floor keeps the rarity's colour off.
@@ -104,6 +105,12 @@ PipeLine& BuildPlainPiece(Object& root, PipeShape shape) {
     piece._canUpgrade = false;
     AddPath(piece, layout.path);
     AddTrough(piece, shape);
+    auto& fault = root.Add<TemplateSystems::FaultyLineLook>();
+    fault.piece = piece;
+    Object& plate = LookOf(piece).AddChild("FaultPlate");
+    MeshRenderer::AddTo(plate, FaultPlateMesh()).SetMaterial(piece.erroredMaterial);
+    plate.SetActive(false);
+    fault.plate = plate;
     return piece;
 }
 
@@ -170,6 +177,10 @@ void BuildHouse(Object& root, TroopType hero) {
     MeshRenderer::AddTo(LookOf(piece).AddChild("Arrow"), HouseArrowMesh());
     AddIcon(piece._uIInfo, "Hero", Place::Center(Vec2(72), {0, 5}), "Hero_" + id);
     AddRankStars(piece);
+    // The line that starts here goes nowhere.
+    Object& warning = AddIcon(piece._uIInfo, "Fault", Place::Center(Vec2(60), {30, 34}), "warning").Owner();
+    warning.SetActive(false);
+    root.Get<TemplateSystems::FaultyLineLook>()->warning = warning;
 
     auto& spawner = root.Add<Corvex::Combat::ArmySpawner>();
     spawner.id = id;

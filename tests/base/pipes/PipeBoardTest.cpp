@@ -107,3 +107,34 @@ TEST_F(PipeBoardTest, StonePatternsComeRoundEveryThirdLevelFromTheFifth) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the piece wears its fault marks now: the plate under it and, on a house, the warning over it.
+bool Marked(const Ref<PipeLine>& piece) {
+    const Ref<Object> plate = piece->Owner().FindChild("Look")->FindChild("FaultPlate");
+    const Ref<Object> warning = piece->_uIInfo ? piece->_uIInfo->FindChild("Fault") : nullptr;
+    EXPECT_TRUE(!warning || warning->IsActive() == plate->IsActive());
+    return plate->IsActive();
+}
+
+TEST_F(PipeBoardTest, AFaultyLineIsMarkedBetweenWavesAndASoundOneIsNot) {
+    Lay(kHouseRight, 0, 1);
+    game->Step();
+    EXPECT_TRUE(Marked(At(0, 1)));
+    EXPECT_TRUE(At(0, 1)->_uIInfo->FindChild("Fault"));
+
+    Lay(kAcross, 1, 1);
+    game->Step();
+    EXPECT_FALSE(Marked(At(0, 1)) || Marked(At(1, 1)));
+
+    Board().GetTileAt(2, 1)->SetType(TilePipe::Type::Stone);
+    Board().CheckAndConnectPaths();
+    game->Step();
+    EXPECT_TRUE(Marked(At(0, 1)) && Marked(At(1, 1)));
+    game->Tap("Fight");
+    game->Step();
+    EXPECT_FALSE(Marked(At(0, 1)) || Marked(At(1, 1)));
+}
+
+}  // namespace
