@@ -1,3 +1,6 @@
+#include <set>
+#include <vector>
+
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/effects/AimRingBehavior.h"
@@ -45,6 +48,37 @@ TEST_F(EffectsTest, ADamageNumberIsReusedOnlyAfterItHasEnded) {
         EXPECT_TRUE(FloatingTextController::SpawnFloatingText(style, "9", kZero) == first);
     }
     EXPECT_FALSE(FloatingTextController::SpawnFloatingText("Heal", "1", kZero));
+}
+
+TEST_F(EffectsTest, ACrowdOfNumbersMakesTheOldestGiveWay) {
+    FloatingTextController& controller = *FindFirst<FloatingTextController>();
+    ASSERT_GT(controller.maxShown, 0);
+    const int crowd = controller.maxShown + 4;
+    // A number that gave way is free for a newer one, so each is counted once.
+    const auto shownOf = [](const std::vector<Ref<FloatingTextBaseBehaviour>>& texts) {
+        std::set<const Object*> shown;
+        for (const auto& text : texts) {
+            if (text->Owner().IsActive()) shown.insert(&text->Owner());
+        }
+        return std::ssize(shown);
+    };
+    const auto spawn = [](int count) {
+        std::vector<Ref<FloatingTextBaseBehaviour>> texts;
+        for (int i = 0; i < count; ++i) {
+            texts.push_back(FloatingTextController::SpawnFloatingText(i % 3 ? "Hit" : "HitWeakness", "5", kZero));
+        }
+        return texts;
+    };
+
+    std::vector<Ref<FloatingTextBaseBehaviour>> texts = spawn(crowd);
+    EXPECT_EQ(shownOf(texts), controller.maxShown);
+    const std::vector<Ref<FloatingTextBaseBehaviour>> newest(texts.end() - controller.maxShown, texts.end());
+    EXPECT_EQ(shownOf(newest), controller.maxShown);
+    Wait(1);
+    EXPECT_EQ(shownOf(texts), 0);
+
+    controller.maxShown = 0;
+    EXPECT_EQ(shownOf(spawn(crowd)), crowd);
 }
 
 TEST_F(EffectsTest, ARingSpreadsToItsSizeAndIsFreed) {

@@ -17,7 +17,7 @@ Corvex::FloatingTextCase DamageNumber(HitType type, Color color, float size) {
         number.floatingText = AddWorldLabel(root, "Number", kZero, {.size = size, .color = color});
         // The behaviour turns it towards the camera itself, with a tilt that facing the camera would undo.
         root.GetInChildren<WorldCanvas>()->billboard = false;
-        number.scale = 1.35f;
+        number.scale = 1.3f;
         number.delay = 0.04f;
         number.time = 0.25f;
         number.easing = Easing::QuadOut;
@@ -32,9 +32,10 @@ Corvex::FloatingTextCase DamageNumber(HitType type, Color color, float size) {
 
 List<Corvex::FloatingTextCase> FloatingTexts() {
     return {
-        DamageNumber(HitType::Hit, UiColors::White, 37),
-        DamageNumber(HitType::HitResist, Lerp(UiColors::Grey, UiColors::White, 0.5f), 30),
-        DamageNumber(HitType::HitWeakness, UiColors::Yellow, 52),
+        // Small enough to leave the unit they come from in sight; a weak spot's hit still stands out.
+        DamageNumber(HitType::Hit, UiColors::White, 30),
+        DamageNumber(HitType::HitResist, Lerp(UiColors::Grey, UiColors::White, 0.5f), 25),
+        DamageNumber(HitType::HitWeakness, UiColors::Yellow, 44),
     };
 }
 

@@ -22,6 +22,9 @@ using namespace engine;
 namespace content {
 namespace {
 
+// Enough to feel every blow of a skirmish; in a horde, numbers no longer bury the zombies they stand for.
+constexpr int kDamageNumbersShown = 10;
+
 List<Sound> ToSounds(const std::vector<SoundRow>& rows) {
     List<Sound> sounds;
     for (const SoundRow& row : rows) {
@@ -52,6 +55,7 @@ void AddEffects(Object& object, Ref<GameManager> game) {
     particles.ringEffectController = RingEffect();
     auto& floatingTexts = object.Add<Corvex::FloatingTextController>();
     floatingTexts.floatingTextCases = FloatingTexts();
+    floatingTexts.maxShown = kDamageNumbersShown;
     if (!game) return;
     game->particlesController = particles;
     game->floatingTextController = floatingTexts;

@@ -1,5 +1,7 @@
 #include "framework/effects/FloatingTextController.h"
 
+#include <algorithm>
+
 #include "framework/pools/Pool.h"
 
 using namespace engine;
@@ -27,11 +29,25 @@ Ref<FloatingTextBaseBehaviour> FloatingTextController::SpawnFloatingText(int flo
     const auto found = link.find(floatingTextNameHash);
     if (found == link.end()) return nullptr;
 
+    FloatingTextController& controller = **floatingTextController;
+    controller.MakeRoom();
     const auto request = PooledObjectSettings().SetPosition(position).SetRotation(rotation);
     const Ref<FloatingTextBaseBehaviour> behaviour =
         found->second->GetPooledObject(request)->Get<FloatingTextBaseBehaviour>();
     behaviour->Activate(text, scale);
+    if (controller.maxShown > 0) controller.shown.push_back(behaviour);
     return behaviour;
+}
+
+void FloatingTextController::MakeRoom() {
+    if (maxShown <= 0) return;
+    // A text that has finished is free in its pool, and may already be showing again as a newer one.
+    std::erase_if(shown, [](const Ref<FloatingTextBaseBehaviour>& text) { return !text || !text->Owner().IsActive(); });
+    while (std::ssize(shown) >= maxShown) {
+        const Ref<FloatingTextBaseBehaviour> oldest = shown.front();
+        shown.pop_front();
+        oldest->Owner().SetActive(false);
+    }
 }
 
 void FloatingTextController::Unload() {

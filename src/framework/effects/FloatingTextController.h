@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ struct FloatingTextCase {
 class FloatingTextController : public engine::Component {
 public:
     engine::List<FloatingTextCase> floatingTextCases;
+    // At most this many texts show at once, of all styles together: a new one makes the oldest give way. 0 for no
+    // limit. A big fight would otherwise hide itself under its numbers.
+    int maxShown = 0;
 
     // Makes this the controller that the static operations use. Calling it again changes nothing.
     void Inititalise();
@@ -49,6 +53,10 @@ public:
 private:
     static inline engine::Static<engine::Ref<FloatingTextController>> floatingTextController;
     std::map<int, engine::Shared<Pool>> floatingTextLink;
+    // Oldest first, while `maxShown` is set.
+    std::deque<engine::Ref<FloatingTextBaseBehaviour>> shown;
+
+    void MakeRoom();
 };
 
 }  // namespace Corvex
