@@ -2,6 +2,7 @@
 #include "base/buildings/BuildingIds.h"
 #include "base/menu/UIBuildingItem.h"
 #include "base/menu/UICraftBuildingPanel.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -42,6 +43,29 @@ TEST_F(BuildPanelTest, TheCraftButtonIsOfferedOnlyOnAnOpenSlotBetweenWaves) {
     EXPECT_FALSE(game->CanTouch("Craft"));
     KillEnemies();
     EXPECT_TRUE(game->WaitUntil([&] { return game->CanTouch("Craft"); }, 5));
+}
+
+// A player takes the hammer for the building it stands over.
+TEST_F(BuildPanelTest, TheCraftButtonStandsOnItsOwnSlotAndOverNoOther) {
+    SetZoneLevel(3);
+    for (const Ref<SlotBuildingBehaviour>& slot : Buildings().allBuildingSlots) {
+        SCOPED_TRACE(slot->Owner().Name());
+        PutRiderAt(kZero);
+        PutRiderAt(slot->Owner().Position());
+        game->Wait(1.5f);
+        ASSERT_TRUE(game->CanTouch("Craft"));
+        const Rect button = UiRect::Of(*Hud().buttonCrafting).ScreenRect();
+        const auto onScreen = [](Vec3 point) { return Vec2(Camera::Main()->WorldToScreenPoint(point)); };
+        EXPECT_TRUE(button.Contains(onScreen(slot->Owner().Position())));
+        for (const Ref<SlotBuildingBehaviour>& other : Buildings().allBuildingSlots) {
+            if (other == slot) continue;
+            // A building covers about 1.4 each way.
+            const Vec3 place = other->Owner().Position();
+            const float reach = Distance(onScreen(place), onScreen(place + kRight * 0.7f));
+            const Vec2 centre = onScreen(place);
+            EXPECT_GT(Distance(glm::clamp(centre, button.min, button.max), centre), reach) << other->Owner().Name();
+        }
+    }
 }
 
 TEST_F(BuildPanelTest, WallSlotsListOnlyWallsAndOtherSlotsTakeAnyTabsBuilding) {

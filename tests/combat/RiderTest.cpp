@@ -7,7 +7,7 @@
 #include "content/scenes/Rider.h"
 #include "framework/effects/AimRingBehavior.h"
 #include "framework/input/InputSignals.h"
-#include "run/FollowLeash.h"
+#include "run/CameraFraming.h"
 
 using namespace engine;
 using namespace TemplateSystems::Controllers::Player;
@@ -31,7 +31,7 @@ protected:
         content::SceneParts scene;
         scene.world = Object::Create("World");
         scene.game = game;
-        scene.cameraLeash = Object::Create("Leash").Add<FollowLeash>();
+        scene.cameraLeash = Object::Create("Leash").Add<CameraFraming>();
         content::BuildRider(scene);
         return *scene.rider;
     }

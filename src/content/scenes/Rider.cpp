@@ -18,7 +18,7 @@
 #include "framework/Layers.h"
 #include "framework/Tags.h"
 #include "framework/screens/UIManager.h"
-#include "run/FollowLeash.h"
+#include "run/CameraFraming.h"
 #include "run/GameManager.h"
 
 using namespace engine;

@@ -17,7 +17,7 @@ namespace UISystems {
 class UIManager;
 }
 
-class FollowLeash;
+class CameraFraming;
 class GameManager;
 class MenuLevel;
 class StartOrder;
@@ -41,7 +41,7 @@ struct SceneParts {
 
     engine::Ref<engine::Camera> camera;
     // What the level's cameras follow. Its `target` is the rider.
-    engine::Ref<FollowLeash> cameraLeash;
+    engine::Ref<CameraFraming> cameraLeash;
     // The wide view from which the safe zone is seen to grow.
     engine::Ref<engine::VirtualCamera> zoneCamera;
     // The base's health, its attack points and the wall's models hang on this.
