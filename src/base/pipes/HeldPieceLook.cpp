@@ -18,7 +18,7 @@ void HeldPieceLook::LateUpdate() {
                             : camera->orthographic ? -camera->Owner().Forward()
                                                    : camera->Owner().Position() - spot;
     if (!piece->IsDragging() || place.y <= 0 || towardsEye.y <= 0) {
-        look->SetLocalPosition(kZero);
+        if (look->LocalPosition() != kZero) look->SetLocalPosition(kZero);
         return;
     }
     look->SetPosition(spot + towardsEye * (place.y / towardsEye.y));
