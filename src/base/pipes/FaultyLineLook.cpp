@@ -16,12 +16,12 @@ namespace TemplateSystems {
 void FaultyLineLook::Update() {
     if (!piece) return;
     const Ref<GameManager> game = GameManager::Instance();
-    // In a fight every piece fades to its plain look, faulty or not.
-    const bool shown = piece->IsErrored() && piece->IsPlaced() && game && game->CurrentPhase() == GamePhase::BuildPhase;
-    for (const Ref<Object>& mark : {warning, plate}) {
-        if (mark && mark->IsActive() != shown) mark->SetActive(shown);
-    }
-    if (!shown || !piece->erroredMaterial) return;
+    const bool faulty = piece->IsErrored() && piece->IsPlaced() && game && game->CurrentPhase() != GamePhase::EndPhase;
+    // In a fight every piece fades to its plain look, faulty or not, and only the warning still says which line idles.
+    const bool throbbing = faulty && game->CurrentPhase() == GamePhase::BuildPhase;
+    if (warning && warning->IsActive() != faulty) warning->SetActive(faulty);
+    if (plate && plate->IsActive() != throbbing) plate->SetActive(throbbing);
+    if (!throbbing || !piece->erroredMaterial) return;
     const float beat = 0.5f + 0.5f * std::cos(Time::Now() * rate * 2 * kPi);
     piece->erroredMaterial->accent = Lerp(dim, bright, beat);
 }

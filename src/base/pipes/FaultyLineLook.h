@@ -14,8 +14,9 @@ namespace TemplateSystems {
 
 class PipeLine;
 
-// Makes a piece on a faulty line impossible to miss between waves: its faulty look throbs, it stands on a red plate,
-// and the line's house wears a warning. A faint red among greens is lost on a small screen, and more so at dusk.
+// Makes a piece on a faulty line impossible to miss: between waves its faulty look throbs and it stands on a red plate,
+// and in a fight as well the line's house wears a warning. A faint red among greens is lost on a small screen, and more
+// so at dusk.
 class FaultyLineLook : public engine::Component {
 public:
     engine::Ref<PipeLine> piece;

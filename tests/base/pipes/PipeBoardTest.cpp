@@ -110,12 +110,18 @@ TEST_F(PipeBoardTest, StonePatternsComeRoundEveryThirdLevelFromTheFifth) {
 
 namespace {
 
-// Whether the piece wears its fault marks now: the plate under it and, on a house, the warning over it.
+// Whether the piece wears its fault marks now: the plate under it and, on a house, the warning over it. In a fight
+// only the warning stays.
 bool Marked(const Ref<PipeLine>& piece) {
     const Ref<Object> plate = piece->Owner().FindChild("Look")->FindChild("FaultPlate");
     const Ref<Object> warning = piece->_uIInfo ? piece->_uIInfo->FindChild("Fault") : nullptr;
-    EXPECT_TRUE(!warning || warning->IsActive() == plate->IsActive());
-    return plate->IsActive();
+    const bool fighting = GameManager::Instance()->CurrentPhase() == GamePhase::CombatPhase;
+    if (fighting) {
+        EXPECT_FALSE(plate->IsActive());
+    } else if (warning) {
+        EXPECT_EQ(warning->IsActive(), plate->IsActive());
+    }
+    return fighting ? warning && warning->IsActive() : plate->IsActive();
 }
 
 TEST_F(PipeBoardTest, AFaultyLineIsMarkedBetweenWavesAndASoundOneIsNot) {
@@ -134,7 +140,8 @@ TEST_F(PipeBoardTest, AFaultyLineIsMarkedBetweenWavesAndASoundOneIsNot) {
     EXPECT_TRUE(Marked(At(0, 1)) && Marked(At(1, 1)));
     game->Tap("Fight");
     game->Step();
-    EXPECT_FALSE(Marked(At(0, 1)) || Marked(At(1, 1)));
+    EXPECT_TRUE(Marked(At(0, 1)));
+    EXPECT_FALSE(Marked(At(1, 1)));
 }
 
 }  // namespace
