@@ -33,6 +33,8 @@ shows_a_picture() {
 }
 
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$program"
+# Beside the sentence for the player, the display library's own reason.
+grep -q "not available; DISPLAY is not set" "$work/refusal.log" || fail "the refusal does not say why"
 refuses "folder" env XDG_DATA_HOME=/dev/null/nowhere "$program"
 
 "$program" >"$work/game.log" 2>&1 &

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,23 +54,36 @@ void RequestGles3() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
-void StartVideoOnDisplay() {
+// The drivers that show a picture to somebody. SDL would otherwise end its search on its invisible or dummy driver,
+// which leaves the player staring at nothing and loses the reason why the real ones failed.
+std::string DisplayDrivers() {
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev") continue;
 #ifndef __ANDROID__
-    // Without a session there can be no Wayland, and probing for it would print a second message.
-    if (!SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        // Without a session there can be no Wayland, and probing for it would print a second message.
+        if (driver == "wayland" && !SDL_getenv("XDG_RUNTIME_DIR")) continue;
 #endif
+        if (!drivers.empty()) drivers += ',';
+        drivers += driver;
+    }
+    return drivers;
+}
+
+void StartVideoOnDisplay() {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The mouse and the fingers are both read, so neither must be echoed as the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
-    // SDL falls back to its invisible driver by itself, which would leave the player staring at nothing.
-    const auto fellBack = [] {
-        return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER");
-    };
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || fellBack()) {
-        throw StartupError("There is no display to open a window on; start the game from a desktop session.");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const char* display = SDL_getenv("DISPLAY");
+        throw StartupError(fmt::format(
+            "There is no display to open a window on; start the game from a desktop session. ({}; DISPLAY is {})",
+            SDL_GetError(), display && *display ? display : "not set"));
     }
 }
 
