@@ -57,13 +57,18 @@ TEST_F(BulletTest, AOneShotArrowWoundsOnlyTheFirstLiveEnemyAndIsDestroyed) {
     EXPECT_FALSE(arrow);
 }
 
-TEST_F(BulletTest, AShotStraightDownHitsOnceAtAnySpeed) {
-    for (const float speed : {2.0f, 14.0f, 35.0f, 100.0f}) {
+TEST_F(BulletTest, AShotStraightDownWoundsOnlyWhatItTouchesOnTheWay) {
+    // The fastest reaches its target's feet in one step, without ever being seen to touch it.
+    const struct {
+        float speed;
+        float health;
+    } cases[] = {{2, 90}, {14, 90}, {35, 90}, {100, 100}};
+    for (const auto [speed, health] : cases) {
         auto& target = Dummy({speed, 0, 0});
         auto& arrow = Load<PlayerBulletBehavior>(content::ArrowPrefab(), {speed, 2, 0});
         arrow.Initialise(10, speed, kPlain, target, kForEver, false, 1);
         Wait(1.2f);
-        EXPECT_EQ(target.CurrentHealth(), 90) << speed;
+        EXPECT_EQ(target.CurrentHealth(), health) << speed;
         EXPECT_FALSE(arrow.Owner().IsActive());
     }
 }
@@ -107,6 +112,14 @@ TEST_F(BulletTest, AFireBoltBurstsOnAllNearTheEnemyItTouches) {
     EXPECT_EQ(target.CurrentHealth(), 89);
     EXPECT_EQ(near.CurrentHealth(), 99);
     EXPECT_EQ(far.CurrentHealth(), 100);
+
+    // Dropped onto its target's feet in one step, it touches nobody and does not burst.
+    bolt.Owner().SetPosition({0, 8, 6});
+    bolt.Owner().SetActive(true);
+    bolt.Initialise(10, 400, kPlain, target, kForEver, false, 3, 1);
+    FlightTime(bolt);
+    EXPECT_EQ(target.CurrentHealth(), 89);
+    EXPECT_EQ(near.CurrentHealth(), 99);
 }
 
 TEST_F(BulletTest, LightningLastsASecondWhetherOrNotItTouchesAnybody) {

@@ -47,7 +47,6 @@ void PlayerBulletBehavior::Initialise(float newDamage, float newSpeed, ElementTy
     autoDisableOnHit = disableOnHit;
     arcHeight = newArcHeight;
     currentTarget = target;
-    hasTouchedTarget = false;
     elementType = element;
     startPosition = Owner().Position();
     startTime = Time::PreciseNow();
@@ -70,14 +69,8 @@ void PlayerBulletBehavior::FixedStep() {
         const Vec3 direction = Normalized(PointOfFlight(progress + Flight::kLookAhead) - position);
         Owner().SetRotation(Slerp(Owner().Rotation(), LookRotation(direction), kTurnRate * Time::Delta()));
     }
-    if (progress >= 1) Arrive();
-}
-
-void PlayerBulletBehavior::Arrive() {
-    // The end of a steep arc can fall through a whole zombie in one step, and would never be seen to touch it.
-    const Ref<Collider> body = currentTarget->Owner().Get<Collider>();
-    if (!hasTouchedTarget && body && body->IsActiveAndEnabled()) OnTriggerEnter(*body);
-    if (Owner().IsActive()) OnObstacleHitted();
+    // Reaching the target's place is no hit: only a touch on the way wounds.
+    if (progress >= 1) OnObstacleHitted();
 }
 
 Vec3 PlayerBulletBehavior::PointOfFlight(float progress) const {
@@ -94,7 +87,6 @@ bool PlayerBulletBehavior::DestroyIfTargetIsGone() {
 void PlayerBulletBehavior::OnTriggerEnter(Collider& other) {
     const Ref<BaseEnemyBehavior> enemy = LiveEnemyOf(other);
     if (!enemy) return;
-    if (enemy == currentTarget) hasTouchedTarget = true;
     disableTweenCase.Kill();
     if (autoDisableOnHit) Deactivate();
     const auto [dealt, hitType] = ElementalHit(damage, elementType, *enemy);

@@ -53,12 +53,10 @@ protected:
 
 private:
     engine::Vec3 PointOfFlight(float progress) const;
-    void Arrive();
 
     float arcHeight = 1;
     bool autoDisableOnHit = false;
     bool isOneShot = false;
-    bool hasTouchedTarget = false;
     engine::Tween disableTweenCase;
     float journeyLength = 0;
     double startTime = 0;
