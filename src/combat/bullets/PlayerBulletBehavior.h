@@ -53,6 +53,8 @@ protected:
 
 private:
     engine::Vec3 PointOfFlight(float progress) const;
+    // Wounds the live enemies that the step carried it right through.
+    void TouchOnTheWay(engine::Vec3 from, engine::Vec3 to, bool arrives);
 
     float arcHeight = 1;
     bool autoDisableOnHit = false;
