@@ -12,6 +12,7 @@
 #include "data/ItemIconUI.h"
 #include "data/tables/GameConfig.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/render/Light.h"
 #include "engine/render/VirtualCamera.h"
@@ -47,6 +48,7 @@ constexpr float kFanfareSeconds = 3;
 constexpr float kWinScreenDelay = 1;
 constexpr int kWinStars = 3;
 constexpr int kNominalClearSeconds = 120;
+constexpr char kSkillPickKey = 'a';
 
 constexpr float kShareOfWavesForPartialClear = 0.5f;
 constexpr float kPartialClear = 0;
@@ -110,6 +112,10 @@ void GameManager::InitialiseControllers() {
 
 void GameManager::Update() {
     if (!isGamePaused) CheckWaveCompletion();
+    // For developers: the skill pick at once. Only on the level's own screen, which the pick returns to.
+    if (Input::KeyPressed(kSkillPickKey) && UIManager::IsGame() && currentPhase != GamePhase::EndPhase) {
+        UIManager::instance()->SetMenuGame();
+    }
 }
 
 void GameManager::OnDestroy() {

@@ -3,8 +3,12 @@
 #include "base/buildings/BuildingIds.h"
 #include "content/tables/Buildings.h"
 #include "data/tables/SafeZoneConfig.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/NumberText.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/VirtualCamera.h"
+#include "engine/ui/Label.h"
+#include "framework/sound/Audio_Manager.h"
 
 using namespace engine;
 
@@ -18,6 +22,9 @@ TEST_F(SlotTest, TheCastleIsPaidForAtOnceAndOpensARingOfSlotsWhenTheZoneHasGrown
                                            [&](int total, int change) { changes.emplace_back(total, change); });
     Buildings().SetUpSilverTutorial(45);
     EXPECT_EQ(OfferedSlots(), 1);
+    // The coming wave's silver is written on the fight button by the castle alone.
+    const std::string label = Hud()._fightTextButton->Text();
+    EXPECT_EQ(label.find(ToText(Data().GetWaveData(1)->SilverReward)), std::string::npos) << label;
 
     SlotBuildingBehaviour& slot = Slot("CastleSlot");
     slot.BuildTower(Kind("0"));
@@ -31,6 +38,8 @@ TEST_F(SlotTest, TheCastleIsPaidForAtOnceAndOpensARingOfSlotsWhenTheZoneHasGrown
     EXPECT_TRUE(Buildings().IsFullHealth());
     EXPECT_EQ(VirtualCamera::Live(), Zone().virtualCamera);
     EXPECT_EQ(OfferedSlots(), 1);
+
+    EXPECT_EQ(Hud()._fightTextButton->Text(), "+ " + ToText(Data().GetWaveData(1)->SilverReward));
 
     game->Wait(kGrowth);
     EXPECT_EQ(OfferedSlots(), 5);
@@ -91,6 +100,25 @@ TEST_F(SlotTest, TheCastlesFallLosesTheLevelOnlyInAFight) {
     SpawnWave();
     castle.BaseDamageableEntity()->TakeDamage(kLethal);
     EXPECT_TRUE(UIManager::IsGameover());
+}
+
+TEST_F(SlotTest, OnlyTheFallOfTheFirstModelIsHeard) {
+    const List<Sound>& sounds = Audio_Manager::instance()->sounds;
+    const Sound& crash =
+        sounds[sounds.FindIndex([](const Sound& sound) { return sound.name == "sfx_building_destroy"; })];
+    const auto knockDown = [&](BaseBuildingBehaviour& tower) {
+        game->Wait(crash.Clip->Length() + 0.1f);
+        tower.BaseDamageableEntity()->TakeDamage(kLethal);
+        return crash.instanceCount;
+    };
+    SetZoneLevel(2);
+    BaseBuildingBehaviour& tower = Raise("LeftTowerSlot", BuildingIds::ArrowTower);
+    EXPECT_EQ(knockDown(tower), 1);
+    Level().EnterBuildPhase();
+    EXPECT_EQ(knockDown(tower), 0) << "rebuilt";
+    Level().EnterBuildPhase();
+    tower.Upgrade();
+    EXPECT_EQ(knockDown(tower), 0) << "upgraded";
 }
 
 TEST_F(SlotTest, AHousePaysItsLevelFromTheNextBuildPhaseOn) {

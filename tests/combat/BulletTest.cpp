@@ -26,6 +26,13 @@ protected:
         return zombie;
     }
 
+    // A target whose body floats well above its feet, where bullets aim.
+    static BaseEnemyBehavior& Aloft(Vec3 position) {
+        auto& zombie = Dummy(position);
+        zombie.Owner().Get<CapsuleCollider>()->SetCenter({0, 4, 0});
+        return zombie;
+    }
+
     // How long the bullet stays in the air.
     float FlightTime(const Component& bullet) {
         int frames = 0;
@@ -57,7 +64,8 @@ TEST_F(BulletTest, AOneShotArrowWoundsOnlyTheFirstLiveEnemyAndIsDestroyed) {
     EXPECT_FALSE(arrow);
 }
 
-TEST_F(BulletTest, AShotStraightDownHitsOnceAtAnySpeed) {
+TEST_F(BulletTest, AShotWoundsWhatItPassesThroughButNotWhereItLands) {
+    // Straight down: the fastest falls right through its target in one step.
     for (const float speed : {2.0f, 14.0f, 35.0f, 100.0f}) {
         auto& target = Dummy({speed, 0, 0});
         auto& arrow = Load<PlayerBulletBehavior>(content::ArrowPrefab(), {speed, 2, 0});
@@ -66,6 +74,13 @@ TEST_F(BulletTest, AShotStraightDownHitsOnceAtAnySpeed) {
         EXPECT_EQ(target.CurrentHealth(), 90) << speed;
         EXPECT_FALSE(arrow.Owner().IsActive());
     }
+
+    // Flat along the ground to the feet of one whose body is held high, it reaches its place without touching.
+    auto& target = Aloft({0, 0, 5});
+    auto& arrow = Load<PlayerBulletBehavior>(content::ArrowPrefab(), {0, 0.2f, 0});
+    arrow.Initialise(10, 10, kPlain, target, kForEver, true, 0);
+    EXPECT_NEAR(FlightTime(arrow), 0.5f, 0.04f);
+    EXPECT_EQ(target.CurrentHealth(), 100);
 }
 
 TEST_F(BulletTest, EndsWithItsLifetimeOrItsTarget) {
@@ -107,6 +122,14 @@ TEST_F(BulletTest, AFireBoltBurstsOnAllNearTheEnemyItTouches) {
     EXPECT_EQ(target.CurrentHealth(), 89);
     EXPECT_EQ(near.CurrentHealth(), 99);
     EXPECT_EQ(far.CurrentHealth(), 100);
+
+    // Landing at the feet of one whose body is held high, it touches nobody and does not burst.
+    auto& aloft = Aloft({1, 0, 6});
+    bolt.Owner().SetPosition({1, 0.2f, 0});
+    bolt.Owner().SetActive(true);
+    bolt.Initialise(10, 10, kPlain, aloft, kForEver, false, 3, 1);
+    FlightTime(bolt);
+    EXPECT_EQ(aloft.CurrentHealth() + target.CurrentHealth() + near.CurrentHealth(), 100 + 89 + 99);
 }
 
 TEST_F(BulletTest, LightningLastsASecondWhetherOrNotItTouchesAnybody) {

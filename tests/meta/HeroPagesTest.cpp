@@ -163,8 +163,15 @@ TEST_F(HeroPagesTest, ArrowsGoWhereTheyPointAndEachVisitStartsFromTheAvatar) {
         Go("MainTab");
         EXPECT_FALSE(Hero3dUI::Instance()->heroCamera->IsEnabled());
         Go(tab);
+        EXPECT_TRUE(game->Sees("Warden"));
+        // The arrows go on from the row browsed to last, the Lancer's, which is the last of all.
         game->Tap(std::string(arrows) + "Next");
-        EXPECT_TRUE(game->Sees("Swordsman") && !game->Sees("Unlock at"));
+        EXPECT_TRUE(game->Sees("Warden") && !game->Sees("Unlock at"));
+        game->Tap(std::string(arrows) + "Next");
+        EXPECT_TRUE(game->Sees("Swordsman"));
+        game->Tap(std::string(arrows) + "Previous");
+        game->Tap(std::string(arrows) + "Previous");
+        EXPECT_TRUE(game->Sees("Lancer"));
     }
 }
 

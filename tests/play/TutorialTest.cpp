@@ -8,6 +8,7 @@
 #include "base/buildings/BuildingManager.h"
 #include "base/buildings/SlotBuildingBehaviour.h"
 #include "base/pipes/PipeLineManager.h"
+#include "combat/BaseDamageableEntity.h"
 #include "combat/avatar/OstrelPlayerController.h"
 #include "data/DataManager.h"
 #include "data/tables/GameConfig.h"
@@ -41,6 +42,9 @@ protected:
     static Object& Rider() { return Level().playerController->Owner(); }
     static int Pieces() { return PipeLineManager::Instance()->GetAllPipes().Count(); }
     static bool Shows(TutorialStepID step) { return Tutorial::IsCurrent(step) && ReadHand(); }
+    static bool Runs(TutorialStepID step) {
+        return Tutorial::IsCurrent(step) && TutorialManager::instance()->IsStepActive();
+    }
 
     // One move of a player who does what the hand shows, and otherwise only presses on.
     void MakeMove() {
@@ -73,6 +77,21 @@ protected:
         for (const TutorialStepID step : EnumValues<TutorialStepID>()) {
             if (step < first || step > last) TutorialManager::SaveTutorial(static_cast<int>(step));
         }
+    }
+
+    // Enough to upgrade the first hero of the deck.
+    static void GiveSpareCards() {
+        DataManager::Instance()->CardsCollectionData()[0]->Quantity = 20;
+        DataManager::AddCoins(5000);
+    }
+
+    // Through the hints between the steps.
+    void FollowHandTo(TutorialStepID step) {
+        for (int move = 0; move < 5; ++move) {
+            if (game->WaitUntil([step] { return Shows(step); }, 3)) return;
+            FollowHand(*game, 2);
+        }
+        ADD_FAILURE() << "no hand for " << EnumName(step);
     }
 
     void Go(std::string_view button) {
@@ -154,7 +173,8 @@ TEST_F(TutorialTest, APipeStepLetsOnlyItsOwnMoveThrough) {
     PlayTo(Start_Attack);
     EXPECT_EQ(PipeLineManager::Instance()->GetPipePaths().Count(), 1);
     FollowHand(*game);
-    EXPECT_TRUE(game->CanTouch("Pause"));
+    game->Wait(1);
+    EXPECT_FALSE(game->Find("Pause")) << "until the next level starts";
 }
 
 TEST_F(TutorialTest, TheMergesSurviveASkillPickAndARiderFarFromTheBoard) {
@@ -172,13 +192,19 @@ TEST_F(TutorialTest, TheMergesSurviveASkillPickAndARiderFarFromTheBoard) {
     }
 }
 
-TEST_F(TutorialTest, LeavingTheFirstFightDoesNotAskForMergesOnAnEmptyBoard) {
+TEST_F(TutorialTest, APlayerWhoLosesTheFirstFightIsTaughtTheMergesInTheNextLevel) {
     TutorialManager::SaveTutorial(static_cast<int>(Card_Menu));
     PlayTo(Start_Attack);
     FollowHand(*game);
-    for (const char* button : {"Pause", "Home", "Play"}) Go(button);
-    EXPECT_FALSE(playtest::IsTutorialBusy());
-    ExpectNothingLocked();
+    Level().baseDamageableEntity->TakeDamage(1e9f);
+    for (const char* button : {"Continue", "Play"}) Go(button);
+    EXPECT_TRUE(game->Find("Pause"));
+    ASSERT_TRUE(Runs(Merge_Pipe_1));
+    for (const TutorialStepID step : {Merge_Pipe_1, Merge_Pipe_2, Merge_Troop}) {
+        FollowHand(*game, 5);
+        EXPECT_TRUE(Tutorial::IsDone(step)) << EnumName(step);
+    }
+    EXPECT_TRUE(game->WaitUntil([] { return Shows(Start_Attack_2); }, 10));
 }
 
 TEST_F(TutorialTest, ARideLetsTheJoystickThroughAndNothingElse) {
@@ -197,7 +223,8 @@ TEST_F(TutorialTest, ARideLetsTheJoystickThroughAndNothingElse) {
     game->Drag("Shop0Piece", "Tile_0_1");
     EXPECT_EQ(Pieces(), 1) << "before the fight the player is free to lay any line";
     FollowHand(*game, 1);
-    EXPECT_TRUE(game->CanTouch("Pause"));
+    game->Wait(1);
+    EXPECT_FALSE(game->Find("Pause")) << "until the next level starts";
 }
 
 TEST_F(TutorialTest, ASaveThatHasLostOneStepDoesNotFreezeTheBoard) {
@@ -219,19 +246,28 @@ TEST_F(TutorialTest, ClosingAStepFreesTheScreenWithoutSavingIt) {
     PlayTo(Pick_Pipe_1);
 }
 
-TEST_F(TutorialTest, AStepThatCannotBePaidForIsNotStarted) {
+TEST_F(TutorialTest, AStepThatCannotBePaidForWaitsForTheCoinsAndLeavesThePlayerFree) {
     SkipAllBut(Card_Menu, Learn_Talent);
     game->Launch();
     ASSERT_TRUE(game->WaitUntil([] { return Shows(Card_Menu); }));
     DataManager::AddCoins(-DataManager::GetCoins());
     FollowHand(*game);
+    EXPECT_TRUE(Runs(Pick_Card));
     Go("TalentsTab");
     EXPECT_FALSE(playtest::IsTutorialBusy());
 
-    DataManager::AddCoins(1000);
-    Go("MainTab");
-    Go("TalentsTab");
-    EXPECT_TRUE(Tutorial::IsCurrent(Learn_Talent));
+    GiveSpareCards();
+    for (const TutorialStepID step : {Pick_Card, Upgrade_Card}) FollowHandTo(step);
+    FollowHand(*game);
+    EXPECT_TRUE(Tutorial::IsDone(Upgrade_Card));
+}
+
+TEST_F(TutorialTest, ACardLessonBrokenOffIsTakenUpAfterARelaunch) {
+    SkipAllBut(Pick_Card, Learn_Talent);
+    game->Launch();
+    ASSERT_TRUE(game->WaitUntil([] { return static_cast<bool>(TutorialManager::instance()); }));
+    GiveSpareCards();
+    FollowHandTo(Pick_Card);
 }
 
 }  // namespace

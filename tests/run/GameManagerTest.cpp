@@ -4,6 +4,7 @@
 #include "combat/avatar/OstrelPlayerController.h"
 #include "combat/skills/StatType.h"
 #include "data/tables/GameConfig.h"
+#include "engine/input/Input.h"
 #include "engine/render/VirtualCamera.h"
 #include "framework/sound/Audio_Manager.h"
 #include "support/LevelTest.h"
@@ -164,6 +165,22 @@ TEST_F(GameManagerTest, APauseFreezesZombiesButNotTheSpawner) {
 
     Go("Resume");
     EXPECT_GT(Distance(zombie->Position(), frozenAt), 0.2f);
+}
+
+TEST_F(GameManagerTest, TheKeyAOpensTheSkillPickInALevelAndOnlyThere) {
+    const auto pressA = [this] {
+        Input::FeedKey('a');
+        game->Wait(kScreenChange);
+        return *UIManager::gameState;
+    };
+    OpenMenu();
+    EXPECT_EQ(pressA(), GameState::MENU);
+    Play(Waves(1));
+    EXPECT_EQ(pressA(), GameState::MENUGAME);
+    EXPECT_TRUE(Level().IsGamePaused());
+    Go("SkillCard0");
+    game->Tap("Fight");
+    EXPECT_EQ(pressA(), GameState::MENUGAME) << "in a fight too";
 }
 
 TEST_F(GameManagerTest, ANewLevelStartsAfresh) {

@@ -2,8 +2,11 @@
 
 #include "engine/scene/Find.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiView.h"
 #include "playtest/Driver.h"
+#include "run/tutorial/TutorialGuide.h"
 #include "run/tutorial/TutorialHand.h"
 #include "run/tutorial/TutorialManager.h"
 #include "run/tutorial/TutorialStepController.h"
@@ -44,7 +47,11 @@ std::optional<HandGesture> ReadHand() {
 
 bool IsTutorialBusy() {
     const Ref<TutorialManager> manager = TutorialManager::instance();
-    return manager && manager->CurrentStepController() && manager->CurrentStepController()->Owner().IsActive();
+    const Ref<TutorialStepController> step = manager ? manager->CurrentStepController() : nullptr;
+    if (!step || !step->Owner().IsActive()) return false;
+    // A step that waits until the player can do it shows nothing, and leaves everything free.
+    const Ref<TutorialGuide> guide = step->Owner().Get<TutorialGuide>();
+    return !guide || guide->group->alpha > 0 || manager->_lockObj->Owner().IsActive();
 }
 
 bool FollowHand(Driver& driver, float patience) {

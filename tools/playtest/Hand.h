@@ -17,7 +17,8 @@ struct HandGesture {
 
 // Nothing while no hand is in sight.
 std::optional<HandGesture> ReadHand();
-// Whether a step is under way, even if its hand has yet to appear. A hand can also be a hint that belongs to no step.
+// Whether a step asks something of the player, even if its hand has yet to appear. A hand can also be a hint that
+// belongs to no step.
 bool IsTutorialBusy();
 // Waits that long for a hand to show and hold still, does once what it shows, and tells whether there was one.
 // A ride takes several calls.

@@ -34,6 +34,7 @@ void BaseBuildingBehaviour::Initialize(Shared<BuildingData> config) {
 }
 
 void BaseBuildingBehaviour::SpawnModel() {
+    ++modelsSpawned;
     if (currentModel) currentModel->Destroy();
     currentModel = Instantiate(buildingConfig->GetLevelData(currentLevel)->towerModel, {.parent = modelContainer});
 
@@ -53,7 +54,8 @@ void BaseBuildingBehaviour::HandleModelDeath() {
 }
 
 void BaseBuildingBehaviour::OnDestroyBuilding() {
-    Audio_Manager::instance()->play("sfx_building_destroy");
+    // Only the fall of the building as it was first put up is heard; its rebuilt and upgraded models go quietly.
+    if (modelsSpawned == 1) Audio_Manager::instance()->play("sfx_building_destroy");
 }
 
 bool BaseBuildingBehaviour::IsMaxLevel() const {

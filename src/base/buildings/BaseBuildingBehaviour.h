@@ -25,7 +25,7 @@ public:
     virtual void Initialize(engine::Shared<BuildingData> config);
     // Also restores its health.
     virtual void ApplyLevelStats();
-    // Its model has been knocked down.
+    // Its model has been knocked down, whichever model it was.
     virtual void OnDestroyBuilding();
     // There is a further level, and the safe zone is large enough for it.
     virtual bool CanUpgrade() const;
@@ -49,6 +49,8 @@ private:
 
     int currentUpgradeCost = 0;
     engine::Ref<engine::Object> currentModel;
+    // The first is the model that it was built with.
+    int modelsSpawned = 0;
     // Which look a wall has.
     int levelUnlockCondition = 0;
 };

@@ -29,7 +29,7 @@ constexpr float kMergeEffectHeight = 0.5f;
 
 std::optional<GuidedMove> CurrentGuidedMove() {
     for (const GuidedMove& move : kGuidedMoves) {
-        if (::Tutorial::IsCurrent(move.step)) return move;
+        if (::Tutorial::IsRunning(move.step)) return move;
     }
     return std::nullopt;
 }

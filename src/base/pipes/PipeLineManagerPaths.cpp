@@ -172,7 +172,10 @@ void PipeLineManager::SetConnectedPipesMaterial(const Pieces& connected) {
 void PipeLineManager::SetSpawningHouse() {
     for (const Ref<PipeLine>& piece : _spawnedPipes) {
         if (!piece->IsSpawner()) continue;
-        piece->Owner().Get<Corvex::Combat::ArmySpawner>()->Initilize(RouteOf(piece) && !IsErrorConnect(piece));
+        Corvex::Combat::ArmySpawner& spawner = *piece->Owner().Get<Corvex::Combat::ArmySpawner>();
+        spawner.Initilize(RouteOf(piece) != nullptr);
+        // A faulty line is started on its route and stopped again: in a fight that lets one soldier out.
+        if (IsErrorConnect(piece)) spawner.Initilize(false);
     }
 }
 

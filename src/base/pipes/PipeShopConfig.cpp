@@ -15,7 +15,7 @@ namespace {
 constexpr char kTutorialHero[] = "1";
 
 bool IsHeroOnOffer(const std::string& id) {
-    if (Tutorial::IsCurrent(TutorialStepID::Tutorial_Begin)) return id == kTutorialHero;
+    if (Tutorial::IsRunning(TutorialStepID::Tutorial_Begin)) return id == kTutorialHero;
     return std::ranges::any_of(DataManager::Instance()->CardsCollectionData(), [&](const Shared<HeroCardData>& card) {
         const std::optional<int> number = ParseInt(card->Id);
         return card->CardState == CardState::Build && number && ToText(*number) == id;

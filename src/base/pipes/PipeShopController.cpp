@@ -3,7 +3,9 @@
 #include <array>
 
 #include "base/pipes/Discard.h"
+#include "base/pipes/PipeLineManager.h"
 #include "base/pipes/PipeShopItem.h"
+#include "base/pipes/TilePipe.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -116,7 +118,7 @@ void PipeShopController::GenerateShopPipes() {
 
 bool PipeShopController::GenerateTutorialShopPipes() {
     for (const TutorialOffer& offer : kTutorialOffers) {
-        if (!Tutorial::IsCurrent(offer.step)) continue;
+        if (!Tutorial::IsRunning(offer.step)) continue;
         int slot = 0;
         for (const TutorialOffer::Piece& piece : offer.pieces) {
             CreatePipeInSlot(slot++, FindPipeDataById(piece.id), piece.rotation, piece.draggedIn);
@@ -192,8 +194,25 @@ void PipeShopController::CreatePipeInSlot(int slotIndex, Shared<PipeData> pipeDa
 Ref<PipeLine> PipeShopController::CreatePipeInSlotWithRotation(int slotIndex, Shared<PipeData> pipeData,
                                                                int rotationIndex) {
     if (!pipeShopItems.HasIndex(slotIndex) || !pipeShopItems[slotIndex]) return nullptr;
-    if (!pipeData || !pipeData->pipeTemplate) return nullptr;
+    const Ref<PipeLine> piece = MakePipe(pipeData, rotationIndex);
+    if (piece) pipeShopItems[slotIndex]->SetPipe(*piece, pipeData);
+    return piece;
+}
 
+Ref<PipeLine> PipeShopController::GivePipe(const std::string& id, int rotationIndex, TilePipe& tile) {
+    const Shared<PipeData> pipeData = FindPipeDataById(id);
+    const Ref<PipeLine> piece = tile.HasPipe() || tile.IsStone() ? nullptr : MakePipe(pipeData, rotationIndex);
+    if (!piece) return nullptr;
+    piece->CurentPipeData = pipeData;
+    PipeLineManager& board = *PipeLineManager::Instance();
+    board.AddPipe(piece);
+    tile.PlacePipe(piece);
+    piece->OnPlace.Add(&board, &PipeLineManager::CheckAndConnectPaths);
+    return piece;
+}
+
+Ref<PipeLine> PipeShopController::MakePipe(const Shared<PipeData>& pipeData, int rotationIndex) const {
+    if (!pipeData || !pipeData->pipeTemplate) return nullptr;
     Object& object = Instantiate(pipeData->pipeTemplate);
     const Ref<PipeLine> piece = object.Get<PipeLine>();
     if (!piece) {
@@ -205,7 +224,6 @@ Ref<PipeLine> PipeShopController::CreatePipeInSlotWithRotation(int slotIndex, Sh
     object.SetLocalEulerAngles({0, kQuarterTurn * piece->IndexRotation, 0});
     piece->OnStart();
     piece->isPlaced = false;
-    pipeShopItems[slotIndex]->SetPipe(*piece, pipeData);
     return piece;
 }
 

@@ -11,6 +11,7 @@ class UIGameCtr;
 namespace TemplateSystems {
 
 class PipeShopItem;
+class TilePipe;
 
 // Fills the pipe shop's stalls: a house and two straights as each build phase starts, and a random offer for each
 // reroll, which costs more every time.
@@ -33,6 +34,8 @@ public:
     // Leaves the piece's tutorial step as its template has it. Null when the slot stays empty.
     engine::Ref<PipeLine> CreatePipeInSlotWithRotation(int slotIndex, engine::Shared<PipeData> pipeData,
                                                        int rotationIndex);
+    // Lays a piece on an empty tile as if it had been bought and dropped there, but for nothing. Null when it cannot.
+    engine::Ref<PipeLine> GivePipe(const std::string& id, int rotationIndex, TilePipe& tile);
     engine::Shared<PipeData> FindPipeDataById(const std::string& id) const;
     // A random one of that kind.
     engine::Shared<PipeData> FindPipeDataByType(PipeLine::PipeType type) const;
@@ -40,6 +43,7 @@ public:
 
 private:
     void Start() override;
+    engine::Ref<PipeLine> MakePipe(const engine::Shared<PipeData>& pipeData, int rotationIndex) const;
 
     void Instance_OnResourceUpdated(int gold, int /*enemies*/) { UpdateRerollCostUI(gold); }
     void UpdateRerollUI();

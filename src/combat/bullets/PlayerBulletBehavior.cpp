@@ -1,5 +1,7 @@
 #include "combat/bullets/PlayerBulletBehavior.h"
 
+#include <algorithm>
+
 #include "combat/Effects.h"
 #include "combat/bullets/Flight.h"
 #include "combat/enemies/BaseEnemyBehavior.h"
@@ -47,7 +49,6 @@ void PlayerBulletBehavior::Initialise(float newDamage, float newSpeed, ElementTy
     autoDisableOnHit = disableOnHit;
     arcHeight = newArcHeight;
     currentTarget = target;
-    hasTouchedTarget = false;
     elementType = element;
     startPosition = Owner().Position();
     startTime = Time::PreciseNow();
@@ -64,20 +65,35 @@ void PlayerBulletBehavior::Initialise(float newDamage, float newSpeed, ElementTy
 void PlayerBulletBehavior::FixedStep() {
     if (DestroyIfTargetIsGone()) return;
     const float progress = Flight::Progress(startTime, speed, journeyLength);
+    const Vec3 from = Owner().Position();
     const Vec3 position = PointOfFlight(progress);
     Owner().SetPosition(position);
+    TouchOnTheWay(from, position, progress >= 1);
+    if (!Owner().IsActive()) return;
     if (progress < Flight::kLastTurn) {
         const Vec3 direction = Normalized(PointOfFlight(progress + Flight::kLookAhead) - position);
         Owner().SetRotation(Slerp(Owner().Rotation(), LookRotation(direction), kTurnRate * Time::Delta()));
     }
-    if (progress >= 1) Arrive();
+    // Reaching the target's place is no hit: only a touch on the way wounds.
+    if (progress >= 1) OnObstacleHitted();
 }
 
-void PlayerBulletBehavior::Arrive() {
-    // The end of a steep arc can fall through a whole zombie in one step, and would never be seen to touch it.
-    const Ref<Collider> body = currentTarget->Owner().Get<Collider>();
-    if (!hasTouchedTarget && body && body->IsActiveAndEnabled()) OnTriggerEnter(*body);
-    if (Owner().IsActive()) OnObstacleHitted();
+// A high arc that ends beside the shooter drops from above a zombie's head to its feet in one step. The trigger sees
+// only where the bullet stands after each step, and would never tell of that touch.
+void PlayerBulletBehavior::TouchOnTheWay(Vec3 from, Vec3 to, bool arrives) {
+    const Ref<SphereCollider> body = Owner().Get<SphereCollider>();
+    const float radius = body ? body->Radius() : 0;
+    const auto touchesAt = [radius](Vec3 center, const Ref<Collider>& collider) {
+        return std::ranges::count(Physics::OverlapSphere(center, radius, {PhysicsHelper::LAYER_ENEMY}), collider) > 0;
+    };
+    const Vec3 way = to - from;
+    for (const RayHit& hit : Physics::RaycastAll({from, way}, Length(way), {PhysicsHelper::LAYER_ENEMY})) {
+        if (!Owner().IsActive()) return;
+        // The trigger has told of those that it touched before the step, and will tell of those it touches after it
+        // unless it now ends.
+        if (touchesAt(from, hit.collider) || (!arrives && touchesAt(to, hit.collider))) continue;
+        OnTriggerEnter(*hit.collider);
+    }
 }
 
 Vec3 PlayerBulletBehavior::PointOfFlight(float progress) const {
@@ -94,7 +110,6 @@ bool PlayerBulletBehavior::DestroyIfTargetIsGone() {
 void PlayerBulletBehavior::OnTriggerEnter(Collider& other) {
     const Ref<BaseEnemyBehavior> enemy = LiveEnemyOf(other);
     if (!enemy) return;
-    if (enemy == currentTarget) hasTouchedTarget = true;
     disableTweenCase.Kill();
     if (autoDisableOnHit) Deactivate();
     const auto [dealt, hitType] = ElementalHit(damage, elementType, *enemy);

@@ -53,12 +53,12 @@ protected:
 
 private:
     engine::Vec3 PointOfFlight(float progress) const;
-    void Arrive();
+    // Wounds the live enemies that the step carried it right through.
+    void TouchOnTheWay(engine::Vec3 from, engine::Vec3 to, bool arrives);
 
     float arcHeight = 1;
     bool autoDisableOnHit = false;
     bool isOneShot = false;
-    bool hasTouchedTarget = false;
     engine::Tween disableTweenCase;
     float journeyLength = 0;
     double startTime = 0;

@@ -39,8 +39,6 @@ void BuildLevel(SceneParts& scene) {
     game.safeZoneConfig = SafeZones();
     game.RadiusArea = field::kSpawnRadius;
     game.waveSpawner = scene.managers->AddChild("WaveSpawner").Add<WaveSpawner>();
-    // Otherwise the fight button would go on showing the reward of a wave long past.
-    game.OnBuildPhaseStart.Add(&game, &GameManager::OpenFightButton);
     scene.game = game;
 
     // Its start raises the first level's events, which everything else must be listening for by then.

@@ -67,7 +67,8 @@ bool CanUpgradeDeck() {
     });
 }
 
-Cue DeckCue(const DeckBuilder& deck) {
+Cue DeckCue(const TabMenu& tabs, const DeckBuilder& deck) {
+    if (!IsOpen(tabs, Tab::Card_Menu)) return std::nullopt;
     for (const Ref<HeroCardBuildUI>& slot : deck.cardBuildslots) {
         if (!slot->GetCardData() || !CanUpgrade(*slot->GetCardData())) continue;
         return TutorialCue::Tap(slot->Owner(),
@@ -82,14 +83,16 @@ void AddCardSteps(SceneParts& scene, StepBuilder& steps) {
     steps.AddMenuStep(Card_Menu,
                       TapStep(ButtonOf(tabs, Tab::Card_Menu),
                               "Let's strengthen your army.\nOpen your " + Stress("Cards") + ".", kAboveTabBar));
-    steps.AddMenuStep(
-        Pick_Card,
-        {.cue = [&deck] { return DeckCue(deck); }, .canBeFinished = CanUpgradeDeck, .wordsAt = kAboveTabBar});
+    // Without the coins it waits, and the player is free meanwhile.
+    steps.AddMenuStep(Pick_Card, {.cue = [&tabs, &deck] { return DeckCue(tabs, deck); },
+                                  .canBeFinished = CanUpgradeDeck,
+                                  .wordsAt = kAboveTabBar});
     steps.AddMenuStep(Upgrade_Card,
                       TapStep(deck.popupUpgradeCardHero->upgradeButton->Owner(),
                               Stress("Upgrade") + " him! He keeps his\nlevel in every battle.", kAbovePopup));
     steps.AddMenuStep(Back_to_fight, TapStep(*scene.mainPage->FindDescendant("Play"),
                                              "The horde won't wait.\nTap " + Stress("Play") + "!", kMidScreen));
+    steps.AddLesson({Pick_Card, Pick_Card, [&tabs] { return IsOpen(tabs, Tab::Card_Menu); }});
 }
 
 // Null when the bag shows nothing. A full bag can be scrolled, even from inside the cut-out.
@@ -146,7 +149,11 @@ void AddTalentSteps(SceneParts& scene, StepBuilder& steps) {
 
 // Some lessons wait for the player to open a tab. This is the tab of the next one that could be finished.
 std::optional<Tab> NextTabToVisit() {
-    if (TutorialManager::instance()->IsStepActive() || !Tutorial::IsDone(Card_Menu)) return std::nullopt;
+    if (!Tutorial::IsDone(Card_Menu)) return std::nullopt;
+    const bool cardsWait = !Tutorial::IsDone(Pick_Card) && CanUpgradeDeck();
+    if (cardsWait && (Tutorial::IsRunning(Pick_Card) || !TutorialManager::instance()->IsStepActive()))
+        return Tab::Card_Menu;
+    if (TutorialManager::instance()->IsStepActive()) return std::nullopt;
     if (Tutorial::IsCurrent(Upgrade_Card)) return Tab::Main_Menu;
     DataManager& data = *DataManager::Instance();
     if (!Tutorial::IsDone(Equip_Item) && !data.BagEquipmentData().empty()) return Tab::Equipment_Menu;

@@ -5,12 +5,15 @@
 #include "base/pipes/PipeLineManager.h"
 #include "base/pipes/PipeShopController.h"
 #include "base/pipes/PipeShopItem.h"
+#include "base/pipes/TilePipe.h"
 #include "content/scenes/SceneParts.h"
 #include "content/tutorial/Lessons.h"
 #include "content/tutorial/StepBuilder.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "run/hud/UIGameCtr.h"
+#include "run/tutorial/Tutorial.h"
+#include "run/tutorial/TutorialManager.h"
 
 using namespace engine;
 using namespace TemplateSystems;
@@ -29,10 +32,38 @@ std::optional<TutorialCue> DragCue(const PipeLineManager& board, TutorialStepID 
     return std::nullopt;
 }
 
+// The line that the first lesson lays, as the shop offers it.
+struct LaidPiece {
+    TutorialStepID step;
+    const char* id;
+    int rotation;
+};
+constexpr LaidPiece kFirstLine[] = {{TutorialStepID::Tutorial_Begin, "1", 1},
+                                    {TutorialStepID::Pick_Pipe_1, "6", 1},
+                                    {TutorialStepID::Pick_Pipe_2, "7", 1},
+                                    {TutorialStepID::Pick_Pipe_3, "6", 0}};
+
+// The merges are made on the first lesson's line. A player who lost the first fight comes back to a new level and an
+// empty board, where they could never be made, and every piece but the one shown would stay frozen.
+void LayFirstLineAgain(PipeLineManager& board) {
+    if (!Tutorial::IsRunning(TutorialStepID::Merge_Pipe_1) || !board.GetAllPipes().empty()) return;
+    for (const LaidPiece& piece : kFirstLine) {
+        const Vec2 offset = std::ranges::find(kGuidedMoves, piece.step, &GuidedMove::step)->tile;
+        const Ref<TilePipe> tile =
+            board.GetAllTiles().Find([&](const Ref<TilePipe>& each) { return each->position == offset; });
+        if (tile) board._pipeShopController->GivePipe(piece.id, piece.rotation, *tile);
+    }
+    board.CheckAndConnectPaths();
+}
+
 }  // namespace
 
 void AddPipeLessons(SceneParts& scene, StepBuilder& steps) {
-    const PipeLineManager& board = *scene.world->GetInChildren<PipeLineManager>();
+    PipeLineManager& board = *scene.world->GetInChildren<PipeLineManager>();
+    // After the level's start has laid out the new board.
+    TutorialManager::onTutorialStepStarted.Add(&board, [&board](TutorialStepID step) {
+        if (step == TutorialStepID::Merge_Pipe_1) board.CallAfter(0, [&board] { LayFirstLineAgain(board); });
+    });
     const auto addDrag = [&](TutorialStepID step, const std::string& text, std::optional<Place> wordsAt = {}) {
         // The fight may have left the rider, and the camera with him, far from the board.
         steps.AddLevelStep(step, {.cue = [&board, step, text] { return DragCue(board, step, text); },

@@ -106,8 +106,6 @@ StepBuilder::StepBuilder(SceneParts& sceneParts) : scene(sceneParts), wayMateria
     manager->_lockObj->Owner().SetActive(false);
 
     director = root.Owner().Add<TutorialDirector>();
-    UISystems::UIManager::onMenuSet.Add(director.Pointer(), &TutorialDirector::LeaveLevel);
-    scene.game->OnLevelStart.Add(director.Pointer(), &TutorialDirector::LeaveLevel);
 }
 
 void StepBuilder::AddLevelStep(TutorialStepID id, const StepDesign& design) {

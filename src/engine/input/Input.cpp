@@ -22,6 +22,8 @@ struct InputState {
     Vec2 pointer{};
     std::string pendingText;
     std::string typedText;
+    std::string pendingKeys;
+    std::string pressedKeys;
     bool wantsText = false;
 };
 
@@ -81,6 +83,10 @@ bool Input::IsOverUi(int fingerId) {
     return Holds(state->fingersOverUi, fingerId);
 }
 
+bool Input::KeyPressed(char letter) {
+    return state->pressedKeys.find(letter) != std::string::npos;
+}
+
 const std::string& Input::TypedText() {
     return state->typedText;
 }
@@ -119,6 +125,10 @@ void Input::FeedText(std::string_view text) {
     state->pendingText += text;
 }
 
+void Input::FeedKey(char letter) {
+    state->pendingKeys += letter;
+}
+
 void Input::BeginFrame() {
     std::erase_if(state->touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : state->touches) {
@@ -137,6 +147,7 @@ void Input::BeginFrame() {
     }
     state->fingersOverUi.clear();
     state->typedText = std::exchange(state->pendingText, {});
+    state->pressedKeys = std::exchange(state->pendingKeys, {});
 }
 
 void Input::SetOverUi(int fingerId) {

@@ -45,6 +45,9 @@ public:
     // Whether the finger is over a widget this frame. The floating joystick does not count.
     static bool IsOverUi(int fingerId);
 
+    // A letter key of a keyboard, by its lower-case letter, that went down since the last frame.
+    static bool KeyPressed(char letter);
+
     static const std::string& TypedText();
     // True while a field has the focus, so that the platform can show its keyboard.
     static bool WantsText();
@@ -56,6 +59,8 @@ public:
     // Cancels every touch, for when the window loses the focus or the game goes to the background.
     static void CancelTouches();
     static void FeedText(std::string_view text);
+    // A press of a letter key, not its repeats.
+    static void FeedKey(char letter);
 
     // Turns the fed events into this frame's touches; the first step of a frame.
     static void BeginFrame();

@@ -166,7 +166,7 @@ struct Window::Native {
             case SDL_TEXTINPUT:
                 return Input::FeedText(event.text.text);
             case SDL_KEYDOWN:
-                return HandleKey(event.key.keysym.sym);
+                return HandleKey(event.key.keysym.sym, event.key.repeat != 0);
             case SDL_WINDOWEVENT:
                 return HandleWindow(event.window.event);
             case SDL_APP_WILLENTERBACKGROUND:
@@ -200,9 +200,11 @@ struct Window::Native {
         feed(Input::kMouseFinger + 1 + static_cast<int>(place - fingers.begin()), ToPixels(event.x, event.y));
     }
 
-    static void HandleKey(SDL_Keycode key) {
+    static void HandleKey(SDL_Keycode key, bool isRepeat) {
         if (key == SDLK_BACKSPACE) Input::FeedText({&Input::kBackspace, 1});
         if (key == SDLK_RETURN || key == SDLK_KP_ENTER) Input::FeedText({&Input::kEnter, 1});
+        // SDL names the letter keys by their lower-case letters.
+        if (key >= SDLK_a && key <= SDLK_z && !isRepeat) Input::FeedKey(static_cast<char>(key));
     }
 
     void HandleWindow(Uint8 change) {

@@ -28,8 +28,9 @@ void HeroPage::Setup(const std::string& heroId) {
 void HeroPage::Browse(int step) {
     const auto& heroes = DataManager::Instance()->herosInfoData->Data;
     if (heroes.empty()) return;
-    const int index = heroes.FindIndex([this](const auto& hero) { return hero->Id == currentHeroId; });
-    Setup(heroes[(index + step + heroes.Count()) % heroes.Count()]->Id);
+    const int count = heroes.Count();
+    currentHeroIndex = ((currentHeroIndex + step) % count + count) % count;
+    Setup(heroes[currentHeroIndex]->Id);
 }
 
 void HeroPage::ShowHero() {

@@ -31,7 +31,8 @@ public:
 
     void Setup(const std::string& heroId);
     virtual void UpdateUI() = 0;
-    // Both go round the whole catalogue.
+    // Both step the catalogue row from the one browsed to last, going round the whole catalogue. Since each visit
+    // opens on the avatar whatever was browsed before, the first step after coming back starts from that old row.
     void PrevHero() { Browse(-1); }
     void NextHero() { Browse(1); }
 
@@ -40,6 +41,7 @@ protected:
     void ShowHero();
 
     std::string currentHeroId;
+    int currentHeroIndex = 0;
     engine::Shared<EquipmentHeroData> equipmentHeroDataCur;
 
 private:

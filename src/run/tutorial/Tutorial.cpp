@@ -25,6 +25,10 @@ bool IsCurrent(TutorialStepID step) {
     return manager && manager->CurrentStepID() == step;
 }
 
+bool IsRunning(TutorialStepID step) {
+    return IsCurrent(step) && TutorialManager::instance()->IsStepActive();
+}
+
 bool IsCurrent(std::initializer_list<TutorialStepID> steps) {
     return std::ranges::any_of(steps, [](TutorialStepID step) { return IsCurrent(step); });
 }

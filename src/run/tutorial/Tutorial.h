@@ -16,6 +16,8 @@ void UnlockBinAfterInterruption();
 
 // A step stays the current one after it has completed, until the next one starts.
 bool IsCurrent(TutorialStepID step);
+// Current, and not yet completed.
+bool IsRunning(TutorialStepID step);
 bool IsCurrent(std::initializer_list<TutorialStepID> steps);
 void CompleteIfCurrent(TutorialStepID step);
 // Completes at most one, even when that starts another of them.

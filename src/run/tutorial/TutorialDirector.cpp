@@ -4,6 +4,7 @@
 #include "framework/screens/UIManager.h"
 #include "run/tutorial/TutorialGuide.h"
 #include "run/tutorial/TutorialManager.h"
+#include "run/tutorial/TutorialStep.h"
 #include "run/tutorial/TutorialStepController.h"
 
 using namespace engine;
@@ -13,15 +14,23 @@ void TutorialDirector::Wake() {
 }
 
 void TutorialDirector::LateUpdate() {
-    if (manager->IsStepActive() || !ClearCompletedStep()) return;
+    if (IsUnderWay() || !ClearCompletedStep()) return;
     for (const Lesson& lesson : lessons) {
-        if (!manager->IsStepActive() && lesson.isDue()) Continue(lesson);
+        if (!IsUnderWay() && lesson.isDue()) Continue(lesson);
     }
+}
+
+bool TutorialDirector::IsUnderWay() const {
+    const Ref<TutorialStepController> step = manager->CurrentStepController();
+    if (!step || !step->IsStepActive()) return false;
+    const Ref<TutorialStep> look = step->Owner().Get<TutorialStep>();
+    return step->Owner().Get<TutorialGuide>()->screen == *UISystems::UIManager::gameState &&
+           (!look->canBeFinished || look->canBeFinished());
 }
 
 bool TutorialDirector::ClearCompletedStep() {
     const Ref<TutorialStepController> step = manager->CurrentStepController();
-    if (!step || !step->Owner().IsActive()) return true;
+    if (!step || step->IsStepActive() || !step->Owner().IsActive()) return true;
     if (step->Owner().Get<TutorialGuide>()->IsWaiting()) return false;
     manager->HideAll();
     return true;
@@ -29,13 +38,10 @@ bool TutorialDirector::ClearCompletedStep() {
 
 void TutorialDirector::Continue(const Lesson& lesson) {
     for (int number = static_cast<int>(lesson.first); number <= static_cast<int>(lesson.last); ++number) {
-        if (TutorialManager::GetTutorial(number) == 0) return manager->SetTutorial(static_cast<TutorialStepID>(number));
+        if (TutorialManager::GetTutorial(number) != 0) continue;
+        const Ref<TutorialStep> step = manager->_listTutorial[number];
+        if (!step || !step->canBeFinished || step->canBeFinished())
+            manager->SetTutorial(static_cast<TutorialStepID>(number));
+        return;
     }
-}
-
-void TutorialDirector::LeaveLevel() {
-    const Ref<TutorialStepController> step = manager->CurrentStepController();
-    // The very first step has just been started by the new level.
-    if (!step || (step->GetStepID() == TutorialStepID::Tutorial_Begin && step->IsStepActive())) return;
-    if (step->Owner().Get<TutorialGuide>()->screen == UISystems::GameState::GAME) manager->ForgetCurrentStep();
 }

@@ -12,8 +12,8 @@ class TutorialManager;
 // It shares the manager's object.
 class TutorialDirector : public engine::Component {
 public:
-    // Whenever it is due and no step is under way, a lesson goes on from its first step that is not done. So one that
-    // was broken off by quitting is taken up again.
+    // Whenever it is due and no step is under way, a lesson goes on from its first step that is not done, once the
+    // player can finish that step. So one that was broken off by quitting, or by another lesson, is taken up again.
     struct Lesson {
         TutorialStepID first;
         TutorialStepID last;
@@ -22,12 +22,11 @@ public:
 
     engine::List<Lesson> lessons;
 
-    // For when a level ends or another begins: a step of the old one would go on ruling the shop and the slots.
-    void LeaveLevel();
-
 private:
     void Wake() override;
     void LateUpdate() override;
+    // A step that waits for another screen, or for the player to be able to do it, lets other lessons by.
+    bool IsUnderWay() const;
     // False while the completed step still has something to show.
     bool ClearCompletedStep();
     void Continue(const Lesson& lesson);

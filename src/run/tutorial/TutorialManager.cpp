@@ -55,8 +55,6 @@ void TutorialManager::SetTutorial(TutorialStepID id) {
     if (IsStepActive() && CurrentStepID() == id) return;
     const int number = static_cast<int>(id);
     const Ref<TutorialStep> step = _listTutorial.HasIndex(number) ? _listTutorial[number] : nullptr;
-    if (step && step->canBeFinished && !step->canBeFinished()) return;
-
     ForgetCurrentStep();
     if (step) Begin(*step, id);
     Analytics::TutorialStepStarted(number);
@@ -102,8 +100,6 @@ void TutorialManager::OnStepCompleted(TutorialStepID id) {
         case Card_Menu:
         case Pick_Card:
             SetTutorial(static_cast<TutorialStepID>(static_cast<int>(id) + 1));
-            // With no successor to take over, a pipe step would go on holding every piece but its own in place.
-            if (CurrentStepID() == id) ForgetCurrentStep();
             break;
         case Start_Attack:
         case Start_Attack_2:

@@ -39,7 +39,7 @@ public:
     // Whether the current step still waits for the player.
     bool IsStepActive() const;
 
-    // Does nothing for a step that is done, that is under way, or that the player could not finish now.
+    // Does nothing for a step that is done or already under way. One that the player cannot finish yet waits.
     void SetTutorial(TutorialStepID id);
     engine::Routine DelaySetTutorial(TutorialStepID id, float seconds);
     void CompleteCurrentStep(TutorialStepID id);

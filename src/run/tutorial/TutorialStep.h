@@ -19,7 +19,7 @@ public:
     engine::Ref<engine::UiRect> unmask;
     // Seconds that the cut-out stays wide.
     float _timerWait = 0;
-    // Optional. The step is not started while this says no.
+    // Optional. While this says no, a lesson that has not reached the step yet does not go on to it.
     std::function<bool()> canBeFinished;
     engine::Event<> onUnmaskSequenceComplete;
 

@@ -53,6 +53,22 @@ TEST_F(SoldierTest, SoldiersRideTheLineMultiplyAtBothGatesAndWinTheWave) {
     game->Until("Wave 1 Completed !!", 60);
 }
 
+TEST_F(SoldierTest, EachCheckStartsAFaultyLineOnItsRouteAndStopsItAgain) {
+    Board().GetTileAt(2, 2)->SetType(TilePipe::Type::Stone);
+    PipeLine& house = Lay(kHouseRight, 1, 1);
+    Lay(kLeftUp, 2, 1);
+    ASSERT_TRUE(house.IsErrored());
+    StartDrill();
+    game->Wait(4);
+    EXPECT_EQ(Soldiers(), 0);
+
+    Board().CheckAndConnectPaths();
+    EXPECT_EQ(Soldiers(), 1);
+    EXPECT_FALSE(house.Owner().Get<Corvex::Combat::ArmySpawner>()->IsRunning());
+    game->Wait(4);
+    EXPECT_EQ(Soldiers(), 1);
+}
+
 TEST_F(SoldierTest, ARarerHouseIsFasterAndAPauseHoldsIt) {
     PipeLine& house = Lay(kHouseUp, 0, 0);
     house.SetRarity(Rarity::SuperImmortal);
