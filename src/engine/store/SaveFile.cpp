@@ -69,7 +69,12 @@ public:
 
     StoredValue Value(int column) const {
         const int type = sqlite3_column_type(handle, column);
+        // A blob is taken for text: its bytes are all it holds, and a reader that wants text will check them.
         if (type == SQLITE_TEXT) return Text(column);
+        if (type == SQLITE_BLOB) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle, column));
+            return bytes ? std::string(bytes, sqlite3_column_bytes(handle, column)) : std::string();
+        }
         if (type == SQLITE_INTEGER) {
             const sqlite3_int64 number = sqlite3_column_int64(handle, column);
             if (std::in_range<int>(number)) return static_cast<int>(number);
