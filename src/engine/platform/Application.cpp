@@ -84,6 +84,7 @@ void Application::SetBackground(bool value) {
 }
 
 Window& Application::OpenWindow(const std::string& title) {
+    if (windowIsVisible) return *window;
     Renderer::ReleaseGraphics();
     window = Window::OpenVisible(title, Screen::Size());
     windowIsVisible = true;

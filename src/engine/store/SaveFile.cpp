@@ -233,20 +233,27 @@ private:
 };
 
 SaveFile::SaveFile(const fs::path& saveFolder) : file(saveFolder / kFileName), backup(saveFolder / kBackupName) {
-    const auto unwritable = [&](const std::string& reason) {
-        return StartupError(fmt::format("Cannot write to the save folder {}: {}.", saveFolder.string(), reason));
+    // The message names what refused: the folder, or the file in it that could not be used.
+    const auto unwritable = [](std::string_view what, const fs::path& path, const std::string& reason) {
+        return StartupError(fmt::format("Cannot write to the save {} {}: {}.", what, path.string(), reason));
     };
     try {
         fs::create_directories(saveFolder);
         if (access(saveFolder.c_str(), W_OK) != 0) throw std::system_error(errno, std::generic_category());
         lock = std::make_unique<FolderLock>(saveFolder);
+    } catch (const std::system_error& error) {
+        throw unwritable("folder", saveFolder, error.code().message());
+    }
+    try {
         database = Database::OpenIfSound(file);
         if (!database) Recover();
         database->PrepareForPlay();
     } catch (const SqlError& error) {
-        throw unwritable(error.what());
+        throw unwritable("file", file, error.what());
+    } catch (const fs::filesystem_error& error) {
+        throw unwritable("file", error.path1().empty() ? file : error.path1(), error.code().message());
     } catch (const std::system_error& error) {
-        throw unwritable(error.code().message());
+        throw unwritable("file", file, error.code().message());
     }
     Settle();
 }

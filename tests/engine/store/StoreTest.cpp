@@ -22,6 +22,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -247,6 +248,20 @@ TEST_F(StoreTest, AnUnwritableFolderStopsTheLaunchAndIsLeftAsItWas) {
         return testing::Value([&] { Launch(); }, ThrowsMessage<StartupError>(HasSubstr("Permission denied")));
     })));
     fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_TRUE(Content(file) == before);
+
+    // A file that cannot be written is named as such, in a folder that can.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(Succeeds(Spawn([&] {
+        constexpr uid_t kNobody = 65534;
+        fs::permissions(folder.Path(), fs::perms::all);
+        if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+        return testing::Value(
+            [&] { Launch(); },
+            ThrowsMessage<StartupError>(AllOf(HasSubstr("the save file " + file.string()), HasSubstr("readonly"))));
+    })));
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(Content(file) == before);
 }
 
