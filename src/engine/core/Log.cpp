@@ -56,6 +56,10 @@ void Log::SetLevel(LogLevel level) {
 }
 
 bool Log::ToFile(const std::filesystem::path& file) {
+    if (file.empty()) {
+        logFile.reset();
+        return true;
+    }
     try {
         // Each launch begins a file of its own, and the oldest goes.
         auto sink =

@@ -18,6 +18,7 @@ namespace Log {
 void SetLevel(LogLevel level);
 // From now on the log goes to that file, which is started afresh with the older ones kept beside it up to a bound,
 // and nothing more goes to the terminal. Says whether the file could be opened; if not, the terminal keeps the log.
+// An empty path gives the log back to the terminal.
 bool ToFile(const std::filesystem::path& file);
 bool IsOn(LogLevel level);
 void Write(LogLevel level, std::string_view line);
