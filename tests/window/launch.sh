@@ -7,6 +7,8 @@ game=
 trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$work"' EXIT
 # A save of its own, and no sound device even where the machine has one.
 export XDG_DATA_HOME=$work ALSOFT_DRIVERS=none
+# Under the sanitizers, the system libraries' known leaks would add their summary to a refusal's one line.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-print_suppressions=0}
 
 log=$work/Duskhold/log.txt
 
