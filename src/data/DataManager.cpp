@@ -22,21 +22,6 @@ constexpr std::array kStartingItems{"100002", "130010"};
 // This card starts with a spare copy, so that the tutorial can upgrade it.
 constexpr TroopType kFirstUpgradeHero = TroopType::Normal;
 
-// The collection under a key, or nothing when there is none that can be read. What cannot be read is kept under a
-// second key, since the next save overwrites the first.
-template <class Collection>
-std::optional<Collection> LoadCollection(std::string_view key, std::string_view name) {
-    const std::string text = Store::Describe(key).value_or("");
-    if (text.empty()) return std::nullopt;
-    try {
-        return SaveFormat::Read<Collection>(text);
-    } catch (const SaveFormat::Error& failure) {
-        LOG_ERROR("Failed to load {}: {}", name, failure.what());
-        Store::SetString(fmt::format("{}_unreadable", key), text);
-        return std::nullopt;
-    }
-}
-
 // A collection that cannot be written leaves the stored text as it is.
 template <class Collection>
 void StoreCollection(std::string_view key, std::string_view name, const Collection& collection) {
@@ -44,6 +29,32 @@ void StoreCollection(std::string_view key, std::string_view name, const Collecti
         Store::SetString(key, SaveFormat::Write(collection));
     } catch (const SaveFormat::Error& failure) {
         LOG_ERROR("Failed to save {}: {}", name, failure.what());
+    }
+}
+
+// What cannot be read is kept under a second key, since the next save overwrites the first.
+void KeepAside(std::string_view key, const std::string& text) {
+    Store::SetString(fmt::format("{}_unreadable", key), text);
+}
+
+// The collection under a key, or nothing when there is none or it cannot be read at all. A damaged record costs only
+// itself: the rest is kept, and the whole text is set aside.
+template <class Collection>
+std::optional<Collection> LoadCollection(std::string_view key, std::string_view name) {
+    const std::string text = Store::Describe(key).value_or("");
+    if (text.empty()) return std::nullopt;
+    try {
+        SaveFormat::Reading<Collection> reading = SaveFormat::Read<Collection>(text);
+        if (!reading.damage.empty()) {
+            LOG_ERROR("Failed to load part of the {}: {}", name, fmt::join(reading.damage, "; "));
+            KeepAside(key, text);
+            StoreCollection(key, name, reading.collection);
+        }
+        return std::move(reading.collection);
+    } catch (const SaveFormat::Error& failure) {
+        LOG_ERROR("Failed to load {}: {}", name, failure.what());
+        KeepAside(key, text);
+        return std::nullopt;
     }
 }
 

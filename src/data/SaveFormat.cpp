@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "data/SavedLimits.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Math.h"
+#include "engine/core/NumberText.h"
 
 using namespace engine;
 
@@ -79,117 +82,176 @@ void Expect(const Json& json, Json::value_t type) {
         throw Error(fmt::format("expected {}, found {}", Json(type).type_name(), json.type_name()));
 }
 
-void FromJson(const Json& json, std::string& value) {
+// A record without its identity means nothing, and is left out.
+class RecordError : public Error {
+public:
+    using Error::Error;
+};
+
+// What a reading found damaged, for the log.
+class Findings {
+public:
+    void Add(std::string finding) { findings.push_back(std::move(finding)); }
+    List<std::string> Take() { return std::exchange(findings, {}); }
+
+private:
+    List<std::string> findings;
+};
+
+// A number may also come as text, so long as the text is a number and nothing else.
+double ReadNumber(const Json& json) {
+    if (json.is_number()) return json.get<double>();
+    if (json.is_string()) {
+        if (const auto number = ParseSavedNumber(json.get<std::string>())) return *number;
+    }
+    throw Error(fmt::format("expected number, found {}", json.type_name()));
+}
+
+void FromJson(const Json& json, std::string& value, Findings&) {
+    Expect(json, Json::value_t::string);
     json.get_to(value);
 }
 
-void FromJson(const Json& json, bool& value) {
-    json.get_to(value);
+// 0 and 1 are the only numbers that say yes or no exactly.
+void FromJson(const Json& json, bool& value, Findings&) {
+    if (json.is_boolean()) {
+        value = json.get<bool>();
+    } else if (json.is_number() && (json == 0 || json == 1)) {
+        value = json == 1;
+    } else {
+        throw Error(fmt::format("expected boolean, found {}", json.dump()));
+    }
 }
 
-void FromJson(const Json& json, int& value) {
-    value = ToInt(json.get<double>());
+void FromJson(const Json& json, int& value, Findings&) {
+    value = ToInt(ReadNumber(json));
 }
 
 // A number that names no value keeps the default.
 template <class Enum>
 requires std::is_enum_v<Enum>
-void FromJson(const Json& json, Enum& value) {
-    const auto number = static_cast<Enum>(ToInt(json.get<double>()));
+void FromJson(const Json& json, Enum& value, Findings&) {
+    const auto number = static_cast<Enum>(ToInt(ReadNumber(json)));
     if (List<Enum>(EnumValues<Enum>()).Contains(number)) value = number;
 }
 
-void FromJson(const Json& json, TalentData& talents);
-void FromJson(const Json& json, OrderedMap<EquipmentItemData>& slots);
+void FromJson(const Json& json, TalentData& talents, Findings& findings);
+void FromJson(const Json& json, OrderedMap<EquipmentItemData>& slots, Findings& findings);
+
+// A member that cannot be read keeps its default, and the reading notes it; one that is an identity takes its
+// record with it.
+enum class Member { Plain, Identity };
 
 template <class Value>
-void ReadMember(const Json& object, const char* name, Value& value) {
-    Expect(object, Json::value_t::object);
+void ReadMember(const Json& object, const char* name, Value& value, Findings& findings, Member kind = Member::Plain) {
     const auto member = object.find(name);
-    if (member != object.end() && !member->is_null()) FromJson(*member, value);
+    if (member == object.end() || member->is_null()) return;
+    Value read = value;
+    try {
+        FromJson(*member, read, findings);
+        value = std::move(read);
+    } catch (const std::exception& failure) {
+        if (kind == Member::Identity) throw RecordError(fmt::format("{}: {}", name, failure.what()));
+        findings.Add(fmt::format("{}: {}", name, failure.what()));
+    }
 }
 
-void ReadLevel(const Json& object, const char* name, int& level, int lowest) {
-    ReadMember(object, name, level);
+void ReadLevel(const Json& object, const char* name, int& level, int lowest, Findings& findings) {
+    ReadMember(object, name, level, findings);
     level = SavedLimits::Level(level, lowest);
 }
 
-void ReadAmount(const Json& object, const char* name, int& amount) {
-    ReadMember(object, name, amount);
+void ReadAmount(const Json& object, const char* name, int& amount, Findings& findings) {
+    ReadMember(object, name, amount, findings);
     amount = SavedLimits::Amount(amount);
 }
 
-void FromJson(const Json& json, TalentData& talents) {
-    ReadLevel(json, "LevelHP", talents.LevelHP, 0);
-    ReadLevel(json, "LevelAttack", talents.LevelAttack, 0);
-    ReadLevel(json, "LevelDefense", talents.LevelDefense, 0);
+void FromJson(const Json& json, TalentData& talents, Findings& findings) {
+    Expect(json, Json::value_t::object);
+    ReadLevel(json, "LevelHP", talents.LevelHP, 0, findings);
+    ReadLevel(json, "LevelAttack", talents.LevelAttack, 0, findings);
+    ReadLevel(json, "LevelDefense", talents.LevelDefense, 0, findings);
 }
 
-void FromJson(const Json& json, EquipmentItemData& item) {
-    ReadMember(json, "Id", item.Id);
-    ReadLevel(json, "Level", item.Level, 0);
-    ReadAmount(json, "HP", item.HP);
-    ReadAmount(json, "Damage", item.Damage);
-    ReadMember(json, "Rarity", item.Rarity);
+void FromJson(const Json& json, EquipmentItemData& item, Findings& findings) {
+    ReadMember(json, "Id", item.Id, findings, Member::Identity);
+    ReadLevel(json, "Level", item.Level, 0, findings);
+    ReadAmount(json, "HP", item.HP, findings);
+    ReadAmount(json, "Damage", item.Damage, findings);
+    ReadMember(json, "Rarity", item.Rarity, findings);
 }
 
-void FromJson(const Json& json, EquipmentHeroData& hero) {
-    ReadMember(json, "Equipment", hero.Equipment);
-    ReadMember(json, "Talents", hero.Talents);
+void FromJson(const Json& json, EquipmentHeroData& hero, Findings& findings) {
+    ReadMember(json, "Equipment", hero.Equipment, findings);
+    ReadMember(json, "Talents", hero.Talents, findings);
 }
 
-void FromJson(const Json& json, HeroCardData& card) {
-    ReadMember(json, "Id", card.Id);
-    ReadMember(json, "HeroType", card.HeroType);
-    ReadMember(json, "RarityType", card.RarityType);
-    ReadLevel(json, "Level", card.Level, 1);
-    ReadMember(json, "CardState", card.CardState);
-    ReadAmount(json, "Quantity", card.Quantity);
-    ReadMember(json, "IsNew", card.IsNew);
-    ReadMember(json, "CardType", card.CardType);
+void FromJson(const Json& json, HeroCardData& card, Findings& findings) {
+    ReadMember(json, "Id", card.Id, findings, Member::Identity);
+    ReadMember(json, "HeroType", card.HeroType, findings);
+    ReadMember(json, "RarityType", card.RarityType, findings);
+    ReadLevel(json, "Level", card.Level, 1, findings);
+    ReadMember(json, "CardState", card.CardState, findings);
+    ReadAmount(json, "Quantity", card.Quantity, findings);
+    ReadMember(json, "IsNew", card.IsNew, findings);
+    ReadMember(json, "CardType", card.CardType, findings);
 }
 
-void FromJson(const Json& json, BuildingCollectionItem& card) {
-    ReadMember(json, "buildingID", card.buildingID);
-    ReadLevel(json, "Level", card.Level, 1);
-    ReadAmount(json, "Quantity", card.Quantity);
-    ReadMember(json, "isUnlocked", card.isUnlocked);
+void FromJson(const Json& json, BuildingCollectionItem& card, Findings& findings) {
+    ReadMember(json, "buildingID", card.buildingID, findings, Member::Identity);
+    ReadLevel(json, "Level", card.Level, 1, findings);
+    ReadAmount(json, "Quantity", card.Quantity, findings);
+    ReadMember(json, "isUnlocked", card.isUnlocked, findings);
 }
 
+// Null for a record that is absent or cannot be read; the second is noted with where it stood.
 template <class Record>
-Shared<Record> ReadRecord(const Json& json) {
+Shared<Record> ReadRecord(const Json& json, std::string_view where, Findings& findings) {
     if (json.is_null()) return nullptr;
-    const Shared<Record> record = MakeShared<Record>();
-    FromJson(json, *record);
-    return record;
+    try {
+        Expect(json, Json::value_t::object);
+        const Shared<Record> record = MakeShared<Record>();
+        FromJson(json, *record, findings);
+        return record;
+    } catch (const std::exception& failure) {
+        findings.Add(fmt::format("{} left out: {}", where, failure.what()));
+        return nullptr;
+    }
 }
 
 // An emptied slot is the one place where a null is kept.
-void FromJson(const Json& json, OrderedMap<EquipmentItemData>& slots) {
+void FromJson(const Json& json, OrderedMap<EquipmentItemData>& slots, Findings& findings) {
     Expect(json, Json::value_t::object);
-    for (const auto& [slot, item] : json.items()) slots.Set(slot, ReadRecord<EquipmentItemData>(item));
+    for (const auto& [slot, item] : json.items())
+        slots.Set(slot, ReadRecord<EquipmentItemData>(item, fmt::format("the item in {}", slot), findings));
 }
 
-void FromJson(const Json& json, OrderedMap<EquipmentHeroData>& heroes) {
+void FromJson(const Json& json, OrderedMap<EquipmentHeroData>& heroes, Findings& findings) {
     Expect(json, Json::value_t::object);
     for (const auto& [id, hero] : json.items()) {
-        if (!hero.is_null()) heroes.Set(id, ReadRecord<EquipmentHeroData>(hero));
+        if (const auto record = ReadRecord<EquipmentHeroData>(hero, fmt::format("hero {}", id), findings))
+            heroes.Set(id, record);
     }
 }
 
 template <class Record>
-void FromJson(const Json& json, List<Shared<Record>>& records) {
+void FromJson(const Json& json, List<Shared<Record>>& records, Findings& findings) {
     Expect(json, Json::value_t::array);
-    for (const Json& entry : json) {
-        if (!entry.is_null()) records.Add(ReadRecord<Record>(entry));
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        if (const auto record = ReadRecord<Record>(json[i], fmt::format("record {}", i + 1), findings))
+            records.Add(record);
     }
 }
 
-void FromJson(const Json& json, List<FeatureKey>& features) {
+void FromJson(const Json& json, List<FeatureKey>& features, Findings& findings) {
     Expect(json, Json::value_t::array);
     for (const Json& entry : json) {
         FeatureKey feature = FeatureKey::None;
-        FromJson(entry, feature);
+        try {
+            FromJson(entry, feature, findings);
+        } catch (const Error& failure) {
+            findings.Add(fmt::format("{} left out: {}", entry.dump(), failure.what()));
+        }
         if (feature != FeatureKey::None && !features.Contains(feature)) features.Add(feature);
     }
 }
@@ -211,11 +273,15 @@ std::string Write(const Collection& collection) {
 }
 
 template <class Collection>
-Collection Read(const std::string& text) {
+Reading<Collection> Read(const std::string& text) {
     try {
-        Collection collection;
-        FromJson(Json::parse(text, LimitDepth), collection);
-        return collection;
+        Reading<Collection> reading;
+        const Json json = Json::parse(text, LimitDepth);
+        if (json.is_null()) return reading;
+        Findings findings;
+        FromJson(json, reading.collection, findings);
+        reading.damage = findings.Take();
+        return reading;
     } catch (const Json::exception& failure) {
         throw Error(failure.what());
     }
@@ -223,7 +289,7 @@ Collection Read(const std::string& text) {
 
 #define SAVED_COLLECTION(Collection)               \
     template std::string Write(const Collection&); \
-    template Collection Read(const std::string&)
+    template Reading<Collection> Read(const std::string&)
 
 SAVED_COLLECTION(OrderedMap<EquipmentHeroData>);
 SAVED_COLLECTION(List<Shared<EquipmentItemData>>);

@@ -36,9 +36,19 @@ public:
 template <class Collection>
 std::string Write(const Collection& collection);
 
-// Missing members keep their defaults, null records are left out, and numbers are brought into range.
-// Throws Error when the text is not JSON or has another shape.
+// What a text held, and what of it was damaged: each record left out, and each member that kept its default.
 template <class Collection>
-Collection Read(const std::string& text);
+struct Reading {
+    Collection collection;
+    engine::List<std::string> damage;
+};
+
+// Reads record by record. Missing and null members keep their defaults, null records are left out, numbers are
+// brought into range, and a null text is an empty collection. A member of the wrong type keeps its default, unless
+// it is the record's identity, when the record is left out; either is listed in the reading's damage. A number may
+// come as text and a yes or no as 0 or 1.
+// Throws Error when the text is not JSON or the collection itself has another shape.
+template <class Collection>
+Reading<Collection> Read(const std::string& text);
 
 }  // namespace SaveFormat

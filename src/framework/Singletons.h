@@ -16,56 +16,59 @@
 std::string FullTypeName(const std::type_info& type);
 std::string ShortTypeName(const std::type_info& type);
 
-// The last component to wake is the instance. One is searched for on demand, and never created.
+// What the two bases that hold a woken component share: the instance, the flag that the application quits, and
+// letting go of the instance when it goes. Each class T has its own.
 template <class T>
-class MonoSingleton : public engine::Component {
+class HeldSingleton : public engine::Component {
 public:
-    // Null when the scene has none, and while the application quits.
-    static engine::Ref<T> Instance() {
-        if (*_applicationIsQuitting) return nullptr;
-        if (!*_instance) *_instance = engine::FindFirst<T>();
-        return *_instance;
-    }
-
-    void Wake() override { *_instance = static_cast<T*>(this); }
     void OnDestroy() override {
         if (_instance->Pointer() == this) *_instance = nullptr;
     }
     void OnQuit() override { *_applicationIsQuitting = true; }
 
-private:
+protected:
     static inline engine::Static<engine::Ref<T>> _instance;
     static inline engine::Static<bool> _applicationIsQuitting;
 };
 
+// The last component to wake is the instance. One is searched for on demand, and never created.
+template <class T>
+class MonoSingleton : public HeldSingleton<T> {
+    using Held = HeldSingleton<T>;
+
+public:
+    // Null when the scene has none, and while the application quits.
+    static engine::Ref<T> Instance() {
+        if (*Held::_applicationIsQuitting) return nullptr;
+        if (!*Held::_instance) *Held::_instance = engine::FindFirst<T>();
+        return *Held::_instance;
+    }
+
+    void Wake() override { *Held::_instance = static_cast<T*>(this); }
+};
+
 // The first component to wake is the instance, and a second removes itself. It must be placed in the scene.
 template <class T>
-class ManualSingletonMono : public engine::Component {
+class ManualSingletonMono : public HeldSingleton<T> {
+    using Held = HeldSingleton<T>;
+
 public:
     // Null with a warning when none has woken, and null while the application quits.
     static engine::Ref<T> Instance() {
-        if (*_applicationIsQuitting) return nullptr;
-        if (!*_instance) LOG_WARNING("Cannot find Object with type {}", FullTypeName(typeid(T)));
-        return *_instance;
+        if (*Held::_applicationIsQuitting) return nullptr;
+        if (!*Held::_instance) LOG_WARNING("Cannot find Object with type {}", FullTypeName(typeid(T)));
+        return *Held::_instance;
     }
-    static bool IsInstanceValid() { return static_cast<bool>(*_instance); }
+    static bool IsInstanceValid() { return static_cast<bool>(*Held::_instance); }
 
     void Wake() override {
-        if (*_instance) {
+        if (*Held::_instance) {
             LOG_WARNING("Already has intsance of {}", FullTypeName(typeid(T)));
-            DestroyComponent();
+            this->DestroyComponent();
             return;
         }
-        *_instance = static_cast<T*>(this);
+        *Held::_instance = static_cast<T*>(this);
     }
-    void OnDestroy() override {
-        if (_instance->Pointer() == this) *_instance = nullptr;
-    }
-    void OnQuit() override { *_applicationIsQuitting = true; }
-
-private:
-    static inline engine::Static<engine::Ref<T>> _instance;
-    static inline engine::Static<bool> _applicationIsQuitting;
 };
 
 // The instance is found in the scene on demand, or else made on an object of its own.

@@ -69,7 +69,7 @@ TEST_F(SavedStateTest, HeroEquipmentKeepsItsOrderAndItsEmptySlots) {
 TEST_F(SavedStateTest, AnUnreadableCollectionIsSetAsideAndNothingElseChanges) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     for (const std::string key : {"HeroEquipment", "BagEquipment", "HeroCollection", "BuildingCollection"}) {
-        for (const std::string& damage : {std::string("{oops"), std::string("null"), std::string("[7]"), deep}) {
+        for (const std::string& damage : {std::string("{oops"), std::string("[7]"), std::string("7"), deep}) {
             SCOPED_TRACE(key + " = " + damage.substr(0, 9));
             Store::DeleteAll();
             Load();
@@ -86,6 +86,88 @@ TEST_F(SavedStateTest, AnUnreadableCollectionIsSetAsideAndNothingElseChanges) {
             EXPECT_TRUE(WholeStore() == expected);
             EXPECT_TRUE(log.Has("Failed to load"));
         }
+    }
+}
+
+TEST_F(SavedStateTest, ANullCollectionReadsAsEmpty) {
+    for (const std::string key :
+         {"HeroEquipment", "BagEquipment", "HeroCollection", "BuildingCollection", "UnlockedFeatures"}) {
+        SCOPED_TRACE(key);
+        Store::DeleteAll();
+        Load();
+        data->IncrementGameplaySessions();
+        Store::SetString(key, "null");
+        log.lines.clear();
+        Load();
+
+        EXPECT_FALSE(Store::HasKey(key + "_unreadable"));
+        EXPECT_FALSE(log.Has("Failed to load"));
+        EXPECT_TRUE(data->UnlockedFeatures().empty() == (key == "UnlockedFeatures"));
+        EXPECT_EQ(data->GetBuildingCollectionItem("1")->Quantity, 2);
+        EXPECT_EQ(data->CardsCollectionData().Count(), 2);
+        EXPECT_EQ(data->BagEquipmentData().Count(), key == "BagEquipment" ? 0 : 2);
+    }
+}
+
+// One damaged record among good ones costs that record, or that field, and nothing else, also after a relaunch.
+TEST_F(SavedStateTest, ADamagedRecordCostsOnlyItself) {
+    const auto card = [](int id, const std::string& level) {
+        return fmt::format(R"({{"Id":"{:02}","HeroType":{},"Level":{},"CardState":0,"Quantity":3,"IsNew":1}})", id, id,
+                           level);
+    };
+    const auto item = [](const std::string& id, const std::string& hp) {
+        return fmt::format(R"({{"Id":{},"Level":2,"HP":{},"Damage":4,"Rarity":1}})", id, hp);
+    };
+    const std::string cards = "[" + card(1, "5") + "," + card(3, "\"abc\"") + "," + card(2, "\"7\"") + "," +
+                              R"({"Id":1,"Level":9},)" + card(4, "6.0") + "]";
+    const std::string bag = "[" + item(R"("100002")", "25") + "," + item("5", "25") + ",7," +
+                            item(R"("130010")", "\"x\"") + "," + item(R"("110003")", "\"11\"") + "]";
+    const std::string heroes = R"({"0":{"Equipment":{"Hat":{"Id":"100002","Level":1},"Ring":{"Id":[]}},)"
+                               R"("Talents":{"LevelHP":2,"LevelAttack":"x"}},"1":5,)"
+                               R"("2":{"Equipment":[],"Talents":{"LevelDefense":4}}})";
+    Store::SetInt("FirstReward", 1);
+    Store::SetString("HeroCollection", cards);
+    Store::SetString("BagEquipment", bag);
+    Store::SetString("HeroEquipment", heroes);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        SCOPED_TRACE(launch);
+        log.lines.clear();
+        Load();
+        EXPECT_EQ(log.Has("Failed to load part of the"), launch == 0);
+        EXPECT_EQ(Store::GetString("HeroCollection_unreadable"), cards);
+        EXPECT_EQ(Store::GetString("BagEquipment_unreadable"), bag);
+        EXPECT_EQ(Store::GetString("HeroEquipment_unreadable"), heroes);
+
+        const auto& deck = data->CardsCollectionData();
+        ASSERT_EQ(deck.Count(), 4);
+        const std::pair<const char*, int> levels[] = {{"01", 5}, {"03", 1}, {"02", 7}, {"04", 6}};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(deck[i]->Id, levels[i].first);
+            EXPECT_EQ(deck[i]->Level, levels[i].second);
+            EXPECT_EQ(deck[i]->Quantity, 3);
+            EXPECT_TRUE(deck[i]->IsNew);
+        }
+
+        const auto& items = data->BagEquipmentData();
+        ASSERT_EQ(items.Count(), 3);
+        const std::tuple<const char*, int> hps[] = {{"100002", 25}, {"130010", 0}, {"110003", 11}};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(items[i]->Id, std::get<0>(hps[i]));
+            EXPECT_EQ(items[i]->HP, std::get<1>(hps[i]));
+            EXPECT_EQ(items[i]->Level, 2);
+            EXPECT_EQ(items[i]->Rarity, TypeRarity::Rate);
+        }
+
+        const auto& equipment = data->HeroEquipmentData();
+        ASSERT_EQ(equipment.Count(), 2);
+        const EquipmentHeroData& first = *equipment.Get("0");
+        EXPECT_EQ(first.Equipment.Get("Hat")->Level, 1);
+        EXPECT_TRUE(first.Equipment.Contains("Ring"));
+        EXPECT_EQ(first.Equipment.Get("Ring"), nullptr);
+        EXPECT_EQ(first.Talents.LevelHP, 2);
+        EXPECT_EQ(first.Talents.LevelAttack, 0);
+        EXPECT_EQ(equipment.Get("2")->Talents.LevelDefense, 4);
     }
 }
 

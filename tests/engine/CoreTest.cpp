@@ -1,9 +1,12 @@
+#include <fstream>
+
 #include "engine/core/Curve.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Event.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Shared.h"
+#include "engine/store/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -117,6 +120,34 @@ TEST(Core, NumbersColoursAndEnumsAsText) {
     EXPECT_EQ(Color::Parse("#f80")->ToHex(), "FF8800");
     EXPECT_FALSE(Color::Parse("#12345g"));
     EXPECT_EQ(EnumName(Medal::None) + EnumName(Medal::Silver) + EnumName(Medal{3}), "NoneSilver3");
+}
+
+}  // namespace
+
+namespace {
+
+// The log in its file stays within its bound: a few files of a megabyte, the newest one under the given name.
+TEST(Core, TheLogFileIsRotatedAndBounded) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "log.txt";
+    ASSERT_TRUE(Log::ToFile(file));
+    const std::string line(1000, 'x');
+    for (int i = 0; i < 6000; ++i) Log::Write(LogLevel::Error, fmt::format("{} {}", i, line));
+    Log::Write(LogLevel::Error, "the last line");
+    ASSERT_TRUE(Log::ToFile({}));
+
+    std::uintmax_t bytes = 0;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        ++files;
+        bytes += entry.file_size();
+        EXPECT_LE(entry.file_size(), 1u << 20);
+    }
+    EXPECT_EQ(files, 4);
+    EXPECT_LE(bytes, 4u << 20);
+    std::ifstream newest(file);
+    const std::string text{std::istreambuf_iterator<char>(newest), {}};
+    EXPECT_NE(text.find("the last line"), std::string::npos);
 }
 
 }  // namespace

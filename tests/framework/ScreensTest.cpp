@@ -63,12 +63,18 @@ TEST_F(ScreensTest, AFirstLaunchGoesStraightIntoALevelAndIsDecidedOnce) {
     EXPECT_EQ(heard, "pause menu ");
 }
 
-TEST_F(ScreensTest, ALaterLaunchOpensTheMenu) {
-    Store::SetInt("First", 1);
+// Any flag but 0 means an earlier launch, whatever number it holds.
+class LaterLaunchTest : public ScreensTest, public testing::WithParamInterface<int> {};
+
+TEST_P(LaterLaunchTest, ALaterLaunchOpensTheMenu) {
+    Store::SetInt("First", GetParam());
     ui->OnStart();
     EXPECT_EQ(heard, "pause menu ");
     EXPECT_EQ(Shown(), "MenuScreen ");
+    EXPECT_EQ(Store::GetInt("First"), GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(AnyFlag, LaterLaunchTest, testing::Values(1, -1, 5));
 
 TEST_F(ScreensTest, TheSettingsCloseToWhereTheyWereOpened) {
     ui->SetMenu();

@@ -72,3 +72,38 @@ INSTANTIATE_TEST_SUITE_P(EachKey, BadSaveTest,
                          [](const auto& test) { return std::string(test.param); });
 
 }  // namespace
+
+namespace {
+
+class TypedSaveTest : public LevelTest {};
+
+// Numbers kept in a neighbouring type are read as those numbers, at this launch and the next.
+TEST_F(TypedSaveTest, NumbersInNeighbouringTypesSurviveARelaunch) {
+    const struct {
+        std::function<void()> set;
+        int coins;
+    } cases[] = {
+        {[] { Store::SetString("COINS", "9109"); }, 9109},
+        {[] { Store::SetFloat("COINS", 9109.0f); }, 9109},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.coins);
+        Store::SetInt("FirstReward", 1);
+        test.set();
+        Store::SetFloat(DataManager::LEVEL_KEY, 8.0f);
+        Store::SetString(DataManager::WALL_LEVEL_KEY, "10");
+        for (int launch = 0; launch < 2; ++launch) {
+            game->Launch();
+            game->Wait(kScreenChange);
+            EXPECT_EQ(*UIManager::gameState, GameState::MENU);
+            EXPECT_TRUE(game->Sees("9109"));
+            EXPECT_EQ(*DataManager::COINS, 9109);
+            EXPECT_EQ(Data().GetLevel(), 8);
+            EXPECT_EQ(*DataManager::WALL_LEVEL, 10);
+            EXPECT_FALSE(Store::HasKey("COINS_unreadable"));
+            game->Quit();
+        }
+    }
+}
+
+}  // namespace

@@ -7,10 +7,14 @@ game=
 trap '[[ -z $game ]] || kill -KILL "$game"; rm -rf "$work"' EXIT
 # A save of its own, and no sound device even where the machine has one.
 export XDG_DATA_HOME=$work ALSOFT_DRIVERS=none
+# Under the sanitizers, the system libraries' known leaks would add their summary to a refusal's one line.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-print_suppressions=0}
+
+log=$work/Duskhold/log.txt
 
 fail() {
     echo "FAILED: $1"
-    cat "$work"/*.log
+    cat "$work"/*.log "$log" 2>/dev/null
     exit 1
 }
 
@@ -35,6 +39,8 @@ shows_a_picture() {
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$program"
 # Beside the sentence for the player, the display library's own reason.
 grep -q "not available; DISPLAY is not set" "$work/refusal.log" || fail "the refusal does not say why"
+# Turned away for want of a display, it leaves no save behind.
+[[ ! -e $work/Duskhold ]] || fail "a save folder was made without a display"
 refuses "folder" env XDG_DATA_HOME=/dev/null/nowhere "$program"
 
 "$program" >"$work/game.log" 2>&1 &
@@ -48,5 +54,8 @@ refuses "already running" "$program"
 kill -TERM "$game"
 wait "$game" || { game=; fail "the game did not quit cleanly"; }
 game=
+# The log goes to its file, and the terminal stays quiet.
+[[ -e $log ]] || fail "the game kept no log"
+[[ ! -s $work/game.log ]] || fail "the game wrote to the terminal"
 # A level's start writes a few plain traces at the error level, so only real trouble is looked for.
-if grep -qE 'Fault|Cannot|There is no' "$work/game.log"; then fail "the game logged trouble"; fi
+if grep -qE 'Fault|Cannot|There is no' "$log"; then fail "the game logged trouble"; fi

@@ -36,46 +36,51 @@ constexpr float kTeslaSpin = 1280;
 constexpr float kTeslaAimHeight = 1;
 constexpr float kChainDamageShare = 0.3f;
 
-void ClearTrail(Ref<TrailRenderer> trail) {
-    if (trail) trail->Clear();
-}
-
-void Spin(Ref<Object> model, float degreesPerSecond) {
-    if (model) model->SetRotation(glm::normalize(AngleAxis(degreesPerSecond * Time::Delta(), kUp) * model->Rotation()));
-}
-
 }  // namespace
 
-void GeneralBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element,
-                                       Ref<BaseEnemyBehavior> target, float autoDisableTime, bool disableOnHit, float) {
-    PlayerBulletBehavior::Initialise(newDamage, newSpeed, element, target, autoDisableTime, disableOnHit, kHighArc);
-}
-
-void GeneralBulletBehavior::OnEnemyHitted(BaseEnemyBehavior&) {
-    PlayParticleAt(PARTICLE_HIT_HASH, Owner().Position());
-}
-
-void GeneralBulletBehavior::OnObstacleHitted() {
-    PlayerBulletBehavior::OnObstacleHitted();
-    PlayParticleAt(PARTICLE_WALL_HIT_HASH, Owner().Position());
-}
-
-void MinigunBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element,
+void MarkingBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element,
                                        Ref<BaseEnemyBehavior> target, float autoDisableTime, bool disableOnHit,
                                        float newArcHeight) {
-    PlayerBulletBehavior::Initialise(newDamage, newSpeed, element, target, autoDisableTime, disableOnHit, newArcHeight);
-    ClearTrail(trailRenderer);
+    PlayerBulletBehavior::Initialise(newDamage, newSpeed, element, target, autoDisableTime, disableOnHit,
+                                     marks.keepsArc ? newArcHeight : kHighArc);
+    OnLaunched();
+}
+
+void MarkingBulletBehavior::OnEnemyHitted(BaseEnemyBehavior&) {
+    PlayParticleAt(marks.hitParticle, Owner().Position());
+    WipeTrail();
+}
+
+void MarkingBulletBehavior::OnObstacleHitted() {
+    PlayerBulletBehavior::OnObstacleHitted();
+    if (marks.missParticle) PlayParticleAt(*marks.missParticle, Owner().Position());
+    WipeTrail();
+}
+
+GeneralBulletBehavior::GeneralBulletBehavior()
+    : MarkingBulletBehavior({.hitParticle = PARTICLE_HIT_HASH, .missParticle = PARTICLE_WALL_HIT_HASH}) {}
+
+MinigunBulletBehavior::MinigunBulletBehavior()
+    : MarkingBulletBehavior({.keepsArc = true, .hitParticle = kArrowHitParticle}) {}
+
+void MinigunBulletBehavior::OnLaunched() {
+    WipeTrail();
     PlaySound("sfx_eff_arrow_shoot");
 }
 
-void MinigunBulletBehavior::OnEnemyHitted(BaseEnemyBehavior&) {
-    PlayParticleAt(kArrowHitParticle, Owner().Position());
-    ClearTrail(trailRenderer);
+void MinigunBulletBehavior::WipeTrail() {
+    if (trailRenderer) trailRenderer->Clear();
 }
 
-void MinigunBulletBehavior::OnObstacleHitted() {
-    PlayerBulletBehavior::OnObstacleHitted();
-    ClearTrail(trailRenderer);
+void ThrownBulletBehavior::ClearTrail() {
+    if (trailRenderer) trailRenderer->Clear();
+}
+
+void ThrownBulletBehavior::Spin(float degreesPerSecond) {
+    if (modelProjectile) {
+        modelProjectile->SetRotation(
+            glm::normalize(AngleAxis(degreesPerSecond * Time::Delta(), kUp) * modelProjectile->Rotation()));
+    }
 }
 
 void LavaBulletBehavior::Initialise(float newDamage, float newSpeed, ElementType element, Ref<BaseEnemyBehavior> target,
@@ -144,7 +149,7 @@ void ShurikenBulletBehavior::Initialise(float newDamage, float newSpeed, Element
                                         Ref<BaseEnemyBehavior> target, float autoDisableTime, bool disableOnHit,
                                         StunDuration) {
     Initialise(newDamage, newSpeed, element, target, autoDisableTime, disableOnHit, kHighArc);
-    ClearTrail(trailRenderer);
+    ClearTrail();
     // The blade is flat, and spins flat.
     Owner().SetRotation(kNoRotation);
     Owner().SetLocalScale(kShurikenScale);
@@ -155,12 +160,12 @@ void ShurikenBulletBehavior::Initialise(float newDamage, float newSpeed, Element
 }
 
 void ShurikenBulletBehavior::FixedStep() {
-    Spin(modelProjectile, kShurikenSpin);
+    Spin(kShurikenSpin);
     if (!isReturning) {
         flightTimer += Time::Delta();
         isReturning = flightTimer >= MAX_FLIGHT_TIME || FlyTowards(targetPos);
     } else if (FlyTowards(startPosition)) {
-        ClearTrail(trailRenderer);
+        ClearTrail();
         Deactivate();
     }
 }
@@ -184,7 +189,7 @@ void TeslaBulletBehavior::Initialise(float newDamage, float newSpeed, ElementTyp
                                      Ref<BaseEnemyBehavior> target, float autoDisableTime, bool disableOnHit,
                                      StunDuration) {
     Initialise(newDamage, newSpeed, element, target, autoDisableTime, disableOnHit, kHighArc);
-    ClearTrail(trailRenderer);
+    ClearTrail();
     Owner().SetLocalScale(1);
     hitsPerformed = 0;
     const Ref<Object> hero = CharacterBehaviour::Transform();
@@ -210,13 +215,13 @@ void TeslaBulletBehavior::FixedStep() {
         return;
     }
     Owner().LookAt(Flat(next->Owner().Position()) + kUp * kTeslaAimHeight);
-    Spin(modelProjectile, kTeslaSpin);
+    Spin(kTeslaSpin);
     PlayerBulletBehavior::FixedStep();
 }
 
 void TeslaBulletBehavior::OnEnemyHitted(BaseEnemyBehavior& enemy) {
     PlayParticleAt(kTeslaHitParticle, Owner().Position());
-    ClearTrail(trailRenderer);
+    ClearTrail();
     targets.RemoveAll([&](const auto& other) { return !other || other == &enemy || other->IsDead(); });
     if (++hitsPerformed == 1) damage *= kChainDamageShare;
     if (IsChainOver()) Deactivate();

@@ -3,6 +3,8 @@
 #include "combat/bullets/PlayerBulletBehavior.h"
 #include "engine/core/List.h"
 
+#include <optional>
+
 namespace engine {
 class ParticleSystem;
 class TrailRenderer;
@@ -17,28 +19,49 @@ struct StunDuration {
     float seconds = 0;
 };
 
-// The plain bullet. It always flies the high arc.
-class GeneralBulletBehavior : public PlayerBulletBehavior {
+// What the plain bullet and the arrow share: the common launch, and a mark of their own where they hit and where
+// they miss.
+class MarkingBulletBehavior : public PlayerBulletBehavior {
 public:
     void Initialise(float newDamage, float newSpeed, ElementType element, engine::Ref<BaseEnemyBehavior> target,
                     float autoDisableTime, bool disableOnHit, float newArcHeight) override;
 
+protected:
+    struct Marks {
+        // Else it flies the high arc, whatever it is given.
+        bool keepsArc = false;
+        int hitParticle = 0;
+        std::optional<int> missParticle;
+    };
+
+    explicit MarkingBulletBehavior(Marks kindMarks) : marks(kindMarks) {}
+    virtual void OnLaunched() {}
+    // Wherever a flight ends.
+    virtual void WipeTrail() {}
+
 private:
     void OnEnemyHitted(BaseEnemyBehavior& enemy) override;
     void OnObstacleHitted() override;
+
+    Marks marks;
+};
+
+// The plain bullet. It always flies the high arc.
+class GeneralBulletBehavior : public MarkingBulletBehavior {
+public:
+    GeneralBulletBehavior();
 };
 
 // An arrow with a trail.
-class MinigunBulletBehavior : public PlayerBulletBehavior {
+class MinigunBulletBehavior : public MarkingBulletBehavior {
 public:
     engine::Ref<engine::TrailRenderer> trailRenderer;
 
-    void Initialise(float newDamage, float newSpeed, ElementType element, engine::Ref<BaseEnemyBehavior> target,
-                    float autoDisableTime, bool disableOnHit, float newArcHeight) override;
+    MinigunBulletBehavior();
 
 private:
-    void OnEnemyHitted(BaseEnemyBehavior& enemy) override;
-    void OnObstacleHitted() override;
+    void OnLaunched() override;
+    void WipeTrail() override;
 };
 
 // A bolt of fire or ice that bursts on the first enemy it touches.
@@ -82,15 +105,28 @@ private:
     engine::Tween fade;
 };
 
-// A blade that flies to where its target stood and back, cutting everybody on the way.
-class ShurikenBulletBehavior : public PlayerBulletBehavior {
+// What the thrown kinds share: a trail, a model that spins in flight, and a launch of their own that names the stun of
+// a hit.
+class ThrownBulletBehavior : public PlayerBulletBehavior {
 public:
     engine::Ref<engine::TrailRenderer> trailRenderer;
     engine::Ref<engine::Object> modelProjectile;
 
     using PlayerBulletBehavior::Initialise;
+    virtual void Initialise(float newDamage, float newSpeed, ElementType element, engine::Ref<BaseEnemyBehavior> target,
+                            float autoDisableTime, bool disableOnHit, StunDuration stun) = 0;
+
+protected:
+    void ClearTrail();
+    void Spin(float degreesPerSecond);
+};
+
+// A blade that flies to where its target stood and back, cutting everybody on the way.
+class ShurikenBulletBehavior : public ThrownBulletBehavior {
+public:
+    using ThrownBulletBehavior::Initialise;
     void Initialise(float newDamage, float newSpeed, ElementType element, engine::Ref<BaseEnemyBehavior> target,
-                    float autoDisableTime, bool disableOnHit, StunDuration stun);
+                    float autoDisableTime, bool disableOnHit, StunDuration stun) override;
 
 private:
     static constexpr float MAX_FLIGHT_TIME = 2;
@@ -108,14 +144,11 @@ private:
 };
 
 // A bolt that goes on through several enemies of a timed run, much weaker after the first.
-class TeslaBulletBehavior : public PlayerBulletBehavior {
+class TeslaBulletBehavior : public ThrownBulletBehavior {
 public:
-    engine::Ref<engine::TrailRenderer> trailRenderer;
-    engine::Ref<engine::Object> modelProjectile;
-
-    using PlayerBulletBehavior::Initialise;
+    using ThrownBulletBehavior::Initialise;
     void Initialise(float newDamage, float newSpeed, ElementType element, engine::Ref<BaseEnemyBehavior> target,
-                    float autoDisableTime, bool disableOnHit, StunDuration stun);
+                    float autoDisableTime, bool disableOnHit, StunDuration stun) override;
     void SetTargetsHitGoal(int goal) { targetsHitGoal = goal; }
     // Replaces the enemies it may chain through, and orders them by their distance from `origin`.
     void SetTargets(engine::List<engine::Ref<BaseEnemyBehavior>> enemies, engine::Vec3 origin);

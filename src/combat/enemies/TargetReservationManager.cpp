@@ -7,8 +7,6 @@ using namespace engine;
 namespace {
 
 constexpr float kBlockingDistance = 2;
-// Keeps a claim of exactly the timeout's age from being lost to rounding.
-constexpr double kClockSlack = 1e-4;
 
 std::string NameOf(Ref<Object> object) {
     return object ? object->Name() : "null";
@@ -71,7 +69,8 @@ void TargetReservationManager::RemoveAttackerReservation(ObjectRef attacker) {
 
 // Which claims go does not depend on the order in which they are looked at.
 void TargetReservationManager::Update() {
-    const double limit = Time::PreciseNow() - RESERVATION_TIMEOUT - kClockSlack;
+    // A claim of exactly the timeout's age is not lost to rounding.
+    const double limit = Time::PreciseNow() - RESERVATION_TIMEOUT - Time::kClockSlack;
     if (oldestTime >= limit) return;
     oldestTime = Time::PreciseNow();
     std::vector<Key> abandoned;

@@ -15,7 +15,7 @@ public:
 };
 
 // The tally of faults caught since the process began. It outlives the application, so that faults during a shutdown
-// still fail a test.
+// still fail a test. Each fault is counted; the same one is logged at most once a second.
 namespace Faults {
 void Report(const Ref<const Referent>& where, const std::exception& fault);
 int Count();

@@ -1,9 +1,11 @@
 #include "engine/core/Log.h"
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
@@ -13,15 +15,22 @@ namespace {
 // These belong to whoever runs the application, so they do not reset with it.
 LogLevel lowestLevel = LogLevel::Warning;
 LogCapture* capture = nullptr;
+// Once set, the log goes here and the terminal stays quiet.
+std::unique_ptr<spdlog::logger> logFile;
+
+// The file and the copies that rotation keeps: four megabytes at most.
+constexpr std::size_t kFileBytes = 1 << 20;
+constexpr std::size_t kOlderFiles = 3;
 
 // A fault in an update comes back every frame, and would scroll everything else out of the terminal.
 constexpr int kMostRepeats = 3;
 constexpr std::size_t kLinesRemembered = 1000;
 
-// How often the line has come now. With the info level on, somebody is reading along and nothing is counted.
+// How often the line has come now. With the info level on in the terminal, somebody is reading along and nothing is
+// counted.
 int CountRepeat(std::string_view line) {
     static std::unordered_map<std::string, int> repeats;
-    if (lowestLevel == LogLevel::Info) return 1;
+    if (lowestLevel == LogLevel::Info && !logFile) return 1;
     if (repeats.size() >= kLinesRemembered) repeats.clear();
     int& count = repeats[std::string(line)];
     return count = std::min(count, kMostRepeats) + 1;
@@ -36,10 +45,35 @@ spdlog::logger& Terminal() {
     return terminal;
 }
 
+spdlog::logger& Output() {
+    return logFile ? *logFile : Terminal();
+}
+
 }  // namespace
 
 void Log::SetLevel(LogLevel level) {
     lowestLevel = level;
+}
+
+bool Log::ToFile(const std::filesystem::path& file) {
+    if (file.empty()) {
+        logFile.reset();
+        return true;
+    }
+    try {
+        // Each launch begins a file of its own, and the oldest goes.
+        auto sink =
+            std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kFileBytes, kOlderFiles, true);
+        auto logger = std::make_unique<spdlog::logger>("game", std::move(sink));
+        logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %l: %v");
+        // What comes before a crash is what is read first.
+        logger->flush_on(spdlog::level::warn);
+        logFile = std::move(logger);
+        return true;
+    } catch (const spdlog::spdlog_ex& error) {
+        LOG_WARNING("Cannot write the log to {}: {}", file.string(), error.what());
+        return false;
+    }
 }
 
 bool Log::IsOn(LogLevel level) {
@@ -54,8 +88,7 @@ void Log::Write(LogLevel level, std::string_view line) {
     } else if (IsOn(level)) {
         const int count = CountRepeat(line);
         if (count > kMostRepeats) return;
-        Terminal().log(kLevels[static_cast<int>(level)], "{}{}", line,
-                       count == kMostRepeats ? " (not shown again)" : "");
+        Output().log(kLevels[static_cast<int>(level)], "{}{}", line, count == kMostRepeats ? " (not shown again)" : "");
     }
 }
 

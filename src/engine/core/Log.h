@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,11 +11,15 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error, Off };
 
-// The log goes to standard error. Write to it with the macros below.
+// The log goes to standard error, or to a file. Write to it with the macros below.
 namespace Log {
 
 // Lines below this level are dropped. It starts at Warning.
 void SetLevel(LogLevel level);
+// From now on the log goes to that file, which is started afresh with the older ones kept beside it up to a bound,
+// and nothing more goes to the terminal. Says whether the file could be opened; if not, the terminal keeps the log.
+// An empty path gives the log back to the terminal.
+bool ToFile(const std::filesystem::path& file);
 bool IsOn(LogLevel level);
 void Write(LogLevel level, std::string_view line);
 void WriteFormatted(LogLevel level, fmt::string_view pattern, fmt::format_args arguments);

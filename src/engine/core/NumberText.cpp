@@ -29,4 +29,12 @@ std::optional<int> ParseInt(std::string_view text) {
     return value;
 }
 
+std::optional<double> ParseSavedNumber(std::string_view text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    return value;
+}
+
 }  // namespace engine

@@ -17,5 +17,7 @@ std::string ToFixedText(double value, int decimals);
 
 // The whole text as a number, with spaces around it and a sign allowed.
 std::optional<int> ParseInt(std::string_view text);
+// The whole text as a number in the form the save writes numbers, and nothing else: "12", "-0.5", "3e8".
+std::optional<double> ParseSavedNumber(std::string_view text);
 
 }  // namespace engine

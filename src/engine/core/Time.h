@@ -6,6 +6,9 @@ namespace engine::Time {
 inline constexpr float kFixedDelta = 0.02f;
 // A longer stall counts as a frame of this length.
 inline constexpr float kLongestFrame = 0.1f;
+// Frame lengths are floats, so a whole number of frames may fall a hair short of the time they add up to. Deadlines
+// are met this much early.
+inline constexpr double kClockSlack = 1e-4;
 
 // The length of this frame, or of a fixed step while one runs.
 float Delta();

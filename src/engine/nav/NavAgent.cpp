@@ -1,5 +1,6 @@
 #include "engine/nav/NavAgent.h"
 
+#include "engine/core/Fault.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/nav/Navigation.h"
 #include "engine/scene/Object.h"
@@ -126,6 +127,12 @@ Vec3 NavAgent::WantedVelocity(NavMesh& mesh, float seconds) {
 }
 
 void NavAgent::JoinCrowd(NavWorld& world, float seconds) {
+    // Until it has joined this step's crowd, it has no place in it to walk from.
+    crowdIndex = -1;
+    if (failingSteps > 0) {
+        --failingSteps;
+        throw Fault("the agent's step failed");
+    }
     FindFooting(world);
     carried = std::exchange(lifted, false);
     const bool mayLand = std::exchange(ordered, false) || !stopped;
@@ -140,7 +147,7 @@ void NavAgent::JoinCrowd(NavWorld& world, float seconds) {
 }
 
 void NavAgent::Walk(NavWorld& world, float seconds) {
-    if (stopped || !IsGrounded()) {
+    if (stopped || !IsGrounded() || crowdIndex < 0) {
         advice = {};
         return;
     }

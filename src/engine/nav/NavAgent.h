@@ -41,6 +41,8 @@ public:
     void SetVelocity(Vec3 value) { velocity = Flat(value); }
 
     bool IsOnNavMesh();
+    // For tests of the frame loop: the next steps of this agent fail as a mistake in walking would.
+    void FailSteps(int steps) { failingSteps = steps; }
     // The path it would take, without taking it.
     NavPath CalculatePath(Vec3 target);
 
@@ -70,6 +72,7 @@ private:
     Vec3 knownPosition{0};
     int meshRevision = -1;
     int crowdIndex = -1;
+    int failingSteps = 0;
     bool stopped = false;
     bool hasFooting = false;  // There is mesh just under it.
     bool lifted = false;      // Put above or beside the mesh since the last step.

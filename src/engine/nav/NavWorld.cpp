@@ -1,5 +1,6 @@
 #include "engine/nav/NavWorld.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
 #include "engine/nav/NavAgent.h"
@@ -25,8 +26,9 @@ void NavWorld::Step(float seconds) {
     if (seconds <= 0 || agents.Count() == 0) return;
     ++steps;
     crowd.Clear();
-    agents.ForEach([&](NavAgent& agent) { agent.JoinCrowd(*this, seconds); });
-    agents.ForEach([&](NavAgent& agent) { agent.Walk(*this, seconds); });
+    // An agent that faults stands still this step, and the others walk on.
+    agents.ForEach([&](NavAgent& agent) { Guard(&agent, [&] { agent.JoinCrowd(*this, seconds); }); });
+    agents.ForEach([&](NavAgent& agent) { Guard(&agent, [&] { agent.Walk(*this, seconds); }); });
 }
 
 }  // namespace engine

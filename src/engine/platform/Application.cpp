@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Mixer.h"
+#include "engine/core/Fault.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Static.h"
@@ -56,15 +57,16 @@ void Application::Step(float seconds) {
     Tweens::Advance();
     Routines::Resume();
 
-    Navigation::Step(Time::Delta());
-    Animator::AdvanceAll(Time::Delta());
-    Renderer::Step();
+    // The engine's own stages: a fault that gets past their objects costs the stage this frame, not the game.
+    Guard(nullptr, [] { Navigation::Step(Time::Delta()); });
+    Guard(nullptr, [] { Animator::AdvanceAll(Time::Delta()); });
+    Guard(nullptr, [] { Renderer::Step(); });
 
     world.RunHook(Hook::LateUpdate);
 
     world.FlushDestroyed();
     Scenes::Advance();
-    EventSystem::EndFrame();
+    Guard(nullptr, [] { EventSystem::EndFrame(); });
 
     Analytics::Initialise();
     if (Mixer* mixer = Audio::Output()) mixer->Update();
@@ -82,6 +84,7 @@ void Application::SetBackground(bool value) {
 }
 
 Window& Application::OpenWindow(const std::string& title) {
+    if (windowIsVisible) return *window;
     Renderer::ReleaseGraphics();
     window = Window::OpenVisible(title, Screen::Size());
     windowIsVisible = true;
@@ -95,10 +98,10 @@ void Application::RequireGraphics() {
 void Application::Draw() {
     RequireGraphics();
     if (windowIsVisible) {
-        Renderer::Draw();
+        Guard(nullptr, [] { Renderer::Draw(); });
         window->Present();
     } else {
-        Renderer::DrawOffscreen();
+        Guard(nullptr, [] { Renderer::DrawOffscreen(); });
     }
 }
 

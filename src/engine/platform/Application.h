@@ -33,7 +33,8 @@ public:
     // Going to the background ends the touches, silences the sound and makes the save durable.
     void SetBackground(bool value);
 
-    // Opens the window that Draw draws in. This and the following throw StartupError where nothing can be drawn.
+    // Opens the window that Draw draws in, once; later calls give the same window. This and the following throw
+    // StartupError where nothing can be drawn.
     Window& OpenWindow(const std::string& title);
     // Makes sure of a GL context: without a window, one that needs no display.
     void RequireGraphics();

@@ -1,5 +1,6 @@
 #include "engine/render/Drawable.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/Static.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Roster.h"
@@ -13,7 +14,8 @@ Static<Roster<Drawable>> roster;
 
 void Drawable::SubmitAll(DrawList& list, LayerMask layers) {
     roster->ForEach([&](const Drawable& drawable) {
-        if (layers.Has(drawable.Owner().GetLayer())) drawable.Submit(list);
+        // One that faults is left out of this picture, and the rest are drawn.
+        if (layers.Has(drawable.Owner().GetLayer())) Guard(&drawable, [&] { drawable.Submit(list); });
     });
 }
 

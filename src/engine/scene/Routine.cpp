@@ -52,9 +52,6 @@ struct RoutineRun {
 
 namespace {
 
-// Frame lengths are floats, so three frames at 60 Hz may fall a hair short of 0.05 s.
-constexpr double kClockSlack = 1e-4;
-
 // In the order started. A run that ends stays until the next pass is over, so stopping never frees a running one.
 Static<std::vector<std::shared_ptr<RoutineRun>>> runs;
 
@@ -128,8 +125,9 @@ void Routines::StopAll(Component& owner) {
 
 void Routines::Resume() {
     const int frame = Time::Frame();
-    const double now = Time::PreciseNow() + kClockSlack;
-    const double unscaledNow = Time::PreciseUnscaledNow() + kClockSlack;
+    // Three frames at 60 Hz may fall a hair short of 0.05 s.
+    const double now = Time::PreciseNow() + Time::kClockSlack;
+    const double unscaledNow = Time::PreciseUnscaledNow() + Time::kClockSlack;
     for (std::size_t i = 0, count = runs->size(); i < count; ++i) {
         RoutineRun& run = *(*runs)[i];
         const RoutineRun::Wait& wait = run.wait;

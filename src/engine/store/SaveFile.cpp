@@ -69,7 +69,12 @@ public:
 
     StoredValue Value(int column) const {
         const int type = sqlite3_column_type(handle, column);
+        // A blob is taken for text: its bytes are all it holds, and a reader that wants text will check them.
         if (type == SQLITE_TEXT) return Text(column);
+        if (type == SQLITE_BLOB) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(handle, column));
+            return bytes ? std::string(bytes, sqlite3_column_bytes(handle, column)) : std::string();
+        }
         if (type == SQLITE_INTEGER) {
             const sqlite3_int64 number = sqlite3_column_int64(handle, column);
             if (std::in_range<int>(number)) return static_cast<int>(number);
@@ -228,20 +233,27 @@ private:
 };
 
 SaveFile::SaveFile(const fs::path& saveFolder) : file(saveFolder / kFileName), backup(saveFolder / kBackupName) {
-    const auto unwritable = [&](const std::string& reason) {
-        return StartupError(fmt::format("Cannot write to the save folder {}: {}.", saveFolder.string(), reason));
+    // The message names what refused: the folder, or the file in it that could not be used.
+    const auto unwritable = [](std::string_view what, const fs::path& path, const std::string& reason) {
+        return StartupError(fmt::format("Cannot write to the save {} {}: {}.", what, path.string(), reason));
     };
     try {
         fs::create_directories(saveFolder);
         if (access(saveFolder.c_str(), W_OK) != 0) throw std::system_error(errno, std::generic_category());
         lock = std::make_unique<FolderLock>(saveFolder);
+    } catch (const std::system_error& error) {
+        throw unwritable("folder", saveFolder, error.code().message());
+    }
+    try {
         database = Database::OpenIfSound(file);
         if (!database) Recover();
         database->PrepareForPlay();
     } catch (const SqlError& error) {
-        throw unwritable(error.what());
+        throw unwritable("file", file, error.what());
+    } catch (const fs::filesystem_error& error) {
+        throw unwritable("file", error.path1().empty() ? file : error.path1(), error.code().message());
     } catch (const std::system_error& error) {
-        throw unwritable(error.code().message());
+        throw unwritable("file", file, error.code().message());
     }
     Settle();
 }

@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/Static.h"
 #include "engine/store/SaveFile.h"
 
@@ -18,6 +21,8 @@ struct StoreState {
     std::unique_ptr<SaveFile> file;
     int openTransactions = 0;
     bool lastSaveFailed = false;
+    // Keys whose value could not be read as the type asked for, reported once each.
+    std::set<std::string, std::less<>> damaged;
 };
 
 Static<StoreState> state;
@@ -35,16 +40,58 @@ void Put(std::string_view key, T value) {
     state->pending[std::string(key)] = std::move(value);
 }
 
+std::optional<int> WholeNumber(double number) {
+    constexpr double lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+    if (!(number >= lowest && number <= highest) || std::trunc(number) != number) return std::nullopt;
+    return static_cast<int>(number);
+}
+
+// A number kept in a neighbouring type reads as that number when nothing is lost on the way.
+std::optional<int> AsInt(const StoredValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return *number;
+    if (const float* number = std::get_if<float>(&value)) return WholeNumber(*number);
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+        if (const auto real = ParseSavedNumber(*text)) return WholeNumber(*real);
+    }
+    return std::nullopt;
+}
+
+std::optional<float> AsFloat(const StoredValue& value) {
+    if (const float* number = std::get_if<float>(&value)) return *number;
+    if (const int* number = std::get_if<int>(&value)) {
+        const auto real = static_cast<float>(*number);
+        if (static_cast<double>(real) == *number) return real;
+    }
+    if (const std::string* text = std::get_if<std::string>(&value)) {
+        if (const auto real = ParseSavedNumber(*text); real && std::abs(*real) <= std::numeric_limits<float>::max())
+            return static_cast<float>(*real);
+    }
+    return std::nullopt;
+}
+
+// What cannot be read is kept under a second key, since the next write overwrites the first.
+template <class T>
+T ReadNumber(std::string_view key, T defaultValue, std::optional<T> (*convert)(const StoredValue&)) {
+    const auto entry = state->values.find(key);
+    if (entry == state->values.end()) return defaultValue;
+    if (const std::optional<T> number = convert(entry->second)) return *number;
+    if (state->damaged.emplace(key).second) {
+        const std::optional<std::string> text = Store::Describe(key);
+        LOG_WARNING("The saved {} is not a number{}{}; it reads as {}.", key, text ? ": " : "", text.value_or(""),
+                    defaultValue);
+        if (text) Put(fmt::format("{}_unreadable", key), *text);
+    }
+    return defaultValue;
+}
+
 }  // namespace
 
 int Store::GetInt(std::string_view key, int defaultValue) {
-    const int* value = Find<int>(key);
-    return value ? *value : defaultValue;
+    return ReadNumber<int>(key, defaultValue, AsInt);
 }
 
 float Store::GetFloat(std::string_view key, float defaultValue) {
-    const float* value = Find<float>(key);
-    return value ? *value : defaultValue;
+    return ReadNumber<float>(key, defaultValue, AsFloat);
 }
 
 std::string Store::GetString(std::string_view key, std::string_view defaultValue) {
@@ -118,6 +165,7 @@ void Store::Open(const std::filesystem::path& saveFolder) {
     state->file = std::make_unique<SaveFile>(saveFolder);
     state->values = state->file->Read();
     state->pending.clear();
+    state->damaged.clear();
 }
 
 void Store::Settle() {

@@ -13,7 +13,9 @@ namespace engine {
 // to the background and on quitting. Without a save folder the values last as long as the application.
 class Store {
 public:
-    // A key that is missing, or holds another type, reads as the default.
+    // A key that is missing reads as the default. A number kept as another type reads as that number when the
+    // conversion is exact, such as the text "12" or the real 12.0 for an integer; any other value reads as the
+    // default, is logged once, and is kept as text under the key with "_unreadable" added.
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});

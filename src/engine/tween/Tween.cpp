@@ -58,8 +58,7 @@ struct TweenTrack {
 
 namespace {
 
-// Frame lengths are floats, so a whole number of frames may fall a hair short of the time they add up to.
-constexpr double kClockSlack = 1e-5;
+using Time::kClockSlack;
 
 // In the order made. Ended tracks stay until the next pass is over, so killing never frees a running one.
 Static<std::vector<std::shared_ptr<TweenTrack>>> tracks;

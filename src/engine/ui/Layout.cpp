@@ -1,5 +1,6 @@
 #include "engine/ui/Layout.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/Static.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Roster.h"
@@ -36,7 +37,11 @@ void LayoutGroup::RebuildDirty() {
     for (int pass = 0; pass < kMostPasses && !std::exchange(settled, true); ++pass) {
         groups->ForEach([&](LayoutGroup& group) {
             if (!group.dirty && group.knownChildren == group.Owner().ChildrenVersion()) return;
-            group.Rebuild();
+            // One that faults keeps its last arrangement until it changes again.
+            if (!Guard(&group, [&] { group.Rebuild(); })) {
+                group.dirty = false;
+                group.knownChildren = group.Owner().ChildrenVersion();
+            }
             settled = false;
         });
     }

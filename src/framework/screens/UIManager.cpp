@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -72,8 +73,10 @@ void UIManager::FindControllers() {
 void UIManager::OnStart() {
     ConfigureDelegates();
     if (std::exchange(*isInitialized, true)) return;
-    if (PlayerPrefsManager::GetLevel(TYPELEVEL::First) != 0 && isShowStart) return SetMenu();
-    PlayerPrefsManager::SaveLevel(TYPELEVEL::First, 1);
+    // Any flag but 0 means the game has been launched before; the flag is read as it stands.
+    const std::string firstKey = EnumName(TYPELEVEL::First);
+    if (Store::GetInt(firstKey) != 0 && isShowStart) return SetMenu();
+    Store::SetInt(firstKey, 1);
     SetGame();
     onLoadGame.Raise();
 }

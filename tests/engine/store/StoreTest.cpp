@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/core/StartupError.h"
@@ -20,6 +22,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -86,11 +89,58 @@ TEST_F(StoreTest, KeepsValuesAndTheirTypesAcrossLaunches) {
     EXPECT_EQ(Store::GetString("empty", "default"), "");
     EXPECT_EQ(Store::GetString(awkward), awkward);
     EXPECT_FALSE(Store::HasKey("deleted"));
-
-    EXPECT_EQ(Store::GetInt("whole float", 5), 5);
-    EXPECT_EQ(Store::GetInt("digits", 5), 5);
-    EXPECT_EQ(Store::GetFloat("int", 5), 5);
     EXPECT_EQ(Store::GetString("int", "default"), "default");
+}
+
+TEST_F(StoreTest, ANumberInANeighbouringTypeIsReadWhenExactAndKeptAsideOtherwise) {
+    const struct {
+        std::function<void(const char*)> set;
+        std::optional<int> asInt;
+        std::optional<float> asFloat;
+    } cases[] = {
+        {[](const char* key) { Store::SetString(key, "9109"); }, 9109, 9109.0f},
+        {[](const char* key) { Store::SetString(key, "-12.0"); }, -12, -12.0f},
+        {[](const char* key) { Store::SetString(key, "0.5"); }, std::nullopt, 0.5f},
+        {[](const char* key) { Store::SetFloat(key, 9109.0f); }, 9109, 9109.0f},
+        {[](const char* key) { Store::SetInt(key, 8); }, 8, 8.0f},
+        {[](const char* key) { Store::SetInt(key, 16777217); }, 16777217, std::nullopt},
+        {[](const char* key) { Store::SetFloat(key, 8.5f); }, std::nullopt, 8.5f},
+        {[](const char* key) { Store::SetFloat(key, 3e38f); }, std::nullopt, 3e38f},
+        {[](const char* key) { Store::SetString(key, "10 "); }, std::nullopt, std::nullopt},
+        {[](const char* key) { Store::SetString(key, "abc"); }, std::nullopt, std::nullopt},
+        {[](const char* key) { Store::SetString(key, ""); }, std::nullopt, std::nullopt},
+        {[](const char* key) { Store::SetString(key, "99999999999"); }, std::nullopt, 99999999999.0f},
+    };
+    for (const auto& test : cases) {
+        {
+            const Application application = Launch();
+            Store::DeleteAll();
+            test.set("asInt");
+            test.set("asFloat");
+        }
+        const Application application = Launch();
+        const std::string original = *Store::Describe("asInt");
+        SCOPED_TRACE(original);
+        EXPECT_EQ(Store::GetInt("asInt", -1), test.asInt.value_or(-1));
+        EXPECT_EQ(Store::GetFloat("asFloat", -1), test.asFloat.value_or(-1));
+        EXPECT_EQ(Store::Describe("asInt_unreadable"), test.asInt ? std::nullopt : std::optional(original));
+        EXPECT_EQ(Store::Describe("asFloat_unreadable"), test.asFloat ? std::nullopt : std::optional(original));
+    }
+}
+
+TEST_F(StoreTest, TextKeptAsABlobIsReadAsText) {
+    if (std::system("command -v sqlite3 >/dev/null") != 0) GTEST_SKIP() << "needs the sqlite3 command";
+    {
+        const Application application = Launch();
+        Store::SetString("Deck", R"([{"Id":"01"}])");
+        Store::SetString("Coins", "41");
+    }
+    const std::string update =
+        fmt::format(R"sql(sqlite3 '{}' "UPDATE store SET value = CAST(value AS BLOB)")sql", file.string());
+    ASSERT_EQ(std::system(update.c_str()), 0);
+    const Application application = Launch();
+    EXPECT_EQ(Store::GetString("Deck"), R"([{"Id":"01"}])");
+    EXPECT_EQ(Store::GetInt("Coins"), 41);
 }
 
 TEST_F(StoreTest, CommitsOnSaveFrameEndAndBackgroundButNotInsideATransaction) {
@@ -198,6 +248,20 @@ TEST_F(StoreTest, AnUnwritableFolderStopsTheLaunchAndIsLeftAsItWas) {
         return testing::Value([&] { Launch(); }, ThrowsMessage<StartupError>(HasSubstr("Permission denied")));
     })));
     fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_TRUE(Content(file) == before);
+
+    // A file that cannot be written is named as such, in a folder that can.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(Succeeds(Spawn([&] {
+        constexpr uid_t kNobody = 65534;
+        fs::permissions(folder.Path(), fs::perms::all);
+        if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+        return testing::Value(
+            [&] { Launch(); },
+            ThrowsMessage<StartupError>(AllOf(HasSubstr("the save file " + file.string()), HasSubstr("readonly"))));
+    })));
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_TRUE(Content(file) == before);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "engine/core/Fault.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Static.h"
 #include "engine/render/Gl.h"
@@ -42,7 +43,7 @@ private:
         painter.Clear();
         const auto paint = [this](const UiRect& rect, const UiView& view) {
             const Ref<Graphic>& graphic = rect.GetParts().graphic;
-            if (graphic && view.Shows(*graphic)) painter.Paint(*graphic, view);
+            if (graphic && view.Shows(*graphic)) Guard(graphic, [&] { painter.Paint(*graphic, view); });
         };
         if (camera) VisitWorldCanvases(*camera, paint);
         VisitScreenCanvases(paint);
