@@ -25,6 +25,8 @@ TEST_F(SlotTest, TheCastleIsPaidForAtOnceAndOpensARingOfSlotsWhenTheZoneHasGrown
     // The coming wave's silver is written on the fight button by the castle alone.
     const std::string label = Hud()._fightTextButton->Text();
     EXPECT_EQ(label.find(ToText(Data().GetWaveData(1)->SilverReward)), std::string::npos) << label;
+    // Nor does the button promise anything before.
+    EXPECT_FALSE(Hud()._fightTextButton->Owner().IsActiveInHierarchy());
 
     SlotBuildingBehaviour& slot = Slot("CastleSlot");
     slot.BuildTower(Kind("0"));
@@ -40,6 +42,7 @@ TEST_F(SlotTest, TheCastleIsPaidForAtOnceAndOpensARingOfSlotsWhenTheZoneHasGrown
     EXPECT_EQ(OfferedSlots(), 1);
 
     EXPECT_EQ(Hud()._fightTextButton->Text(), "+ " + ToText(Data().GetWaveData(1)->SilverReward));
+    EXPECT_TRUE(Hud()._fightTextButton->Owner().IsActiveInHierarchy());
 
     game->Wait(kGrowth);
     EXPECT_EQ(OfferedSlots(), 5);

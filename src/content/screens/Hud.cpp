@@ -97,6 +97,8 @@ void AddButtons(SceneParts& scene, UIGameCtr& hud) {
                   {.text = "Fight", .color = UiColors::Yellow, .icon = "swords", .price = "+ 0", .priceIcon = "gold"});
     hud._fightButton = fight.button;
     hud._fightTextButton = fight.price;
+    // Until the castle stands nothing tells what the coming wave pays, and a "+ 0" would promise nothing.
+    fight.price->Owner().Parent()->SetActive(false);
 }
 
 void AddCraftButton(UIGameCtr& hud) {

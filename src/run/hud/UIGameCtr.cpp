@@ -123,6 +123,8 @@ void UIGameCtr::AddExperience(TypeRarityHero rarity) {
 
 void UIGameCtr::ShowFightButton(int silver) {
     _fightTextButton->SetText("+ " + ToText(silver));
+    // The line with the label shows from the first price on.
+    if (const Ref<Object> line = _fightTextButton->Owner().Parent()) line->SetActive(true);
     // A castle that is finished after the fight has begun must not bring the button back.
     if (GameManager::Instance()->CurrentPhase() == GamePhase::BuildPhase) _fightButton->Owner().SetActive(true);
 }
