@@ -42,10 +42,11 @@ protected:
     static int Pieces() { return PipeLineManager::Instance()->GetAllPipes().Count(); }
     static bool Shows(TutorialStepID step) { return Tutorial::IsCurrent(step) && ReadHand(); }
 
-    // One move of a player who does what the hand shows, and otherwise only presses on.
+    // One move of a player who does what the hand shows, and otherwise only presses on, past the guide too.
     void MakeMove() {
         if (FollowHand(*game) || playtest::IsTutorialBusy()) return;
-        for (const char* button : {"Fight", "Continue", "CloseNewHero", "Play", "MainTab"}) {
+        for (const char* button :
+             {"BeltGuide/Close", "Resume", "Fight", "Continue", "CloseNewHero", "Play", "MainTab"}) {
             if (game->CanTouch(button)) return game->Tap(button);
         }
     }
