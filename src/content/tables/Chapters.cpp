@@ -57,18 +57,18 @@ LevelConfig Flanks() {
         Wave({Group(10, kWalker, 1.5f)}),
         Wave({Group(12, kWalker, 1.3f), Group(5, kRunner, 1.2f, TopLeft, 14)}),
         Wave({Group(18, kWalker, 0.9f), Group(8, kRunner, 0.8f, TopRight, 13)}),
-        Wave({Group(32, kWalker, 0.6f), Group(8, kRunner, 0.6f, TopLeft, 5), Group(8, kRunner, 0.6f, TopRight, 11)}),
+        Wave({Group(34, kWalker, 0.6f), Group(8, kRunner, 0.6f, TopLeft, 5), Group(8, kRunner, 0.6f, TopRight, 11)}),
     }};
 }
 
 // The first gate, against brutes and the ogre.
 LevelConfig GateAndClub() {
     return {.waves = {
-        Wave({Group(6, kWalker, 1.6f)}),
-        Wave({Group(10, kWalker, 1.2f), Group(1, kBrute, 0, Top, 4)}),
-        Wave({Group(14, kWalker, 0.9f), Group(1, kBrute, 0, Top, 1), Group(6, kRunner, 0.8f, TopRight, 7)}),
-        Wave({Group(20, kWalker, 0.7f), Group(2, kBrute, 4, Top, 1), Group(8, kRunner, 0.7f, TopLeft, 6)}),
-        Wave({Group(24, kWalker, 0.6f), Group(1, kOgre, 0, Top, 3), Group(8, kRunner, 0.7f, TopRight, 6)}),
+        Wave({Group(5, kWalker, 1.8f)}),
+        Wave({Group(8, kWalker, 1.4f)}),
+        Wave({Group(10, kWalker, 1.2f), Group(4, kRunner, 1.0f, TopRight, 8)}),
+        Wave({Group(10, kWalker, 1.1f), Group(1, kBrute, 0, Top, 1), Group(4, kRunner, 1.0f, TopLeft, 6)}),
+        Wave({Group(12, kWalker, 1.0f), Group(1, kOgre, 0, Top, 3), Group(4, kRunner, 1.0f, TopRight, 6)}),
     }, .multiplicationGateDatas = {{kMiddleGate, 2}}};
 }
 
