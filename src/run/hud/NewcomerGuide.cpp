@@ -46,7 +46,7 @@ Routine NewcomerGuide::OpenSoon() {
 bool NewcomerGuide::IsNeeded() {
     const Ref<TutorialManager> tutorial = TutorialManager::instance();
     const bool isInALesson =
-        !tutorial || !TutorialManager::CheckCompleteTutorial(TutorialStepID::Tutorial_Begin) ||
+        !tutorial || !TutorialManager::CheckCompleteTutorial(kLastLessonInALevel) ||
         (tutorial->CurrentStepController() && tutorial->CurrentStepController()->Owner().IsActive());
     return !WasShown() && !isInALesson && UIManager::IsGame() &&
            GameManager::Instance()->CurrentPhase() == GamePhase::BuildPhase &&
