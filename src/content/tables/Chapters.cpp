@@ -61,14 +61,14 @@ LevelConfig Flanks() {
     }};
 }
 
-// The first gate, against brutes and the ogre.
+// The first gate, against brutes. No lesson is left to lay a line, so it asks little of the one there is.
 LevelConfig GateAndClub() {
     return {.waves = {
         Wave({Group(5, kWalker, 1.8f)}),
         Wave({Group(8, kWalker, 1.4f)}),
-        Wave({Group(10, kWalker, 1.2f), Group(4, kRunner, 1.0f, TopRight, 8)}),
-        Wave({Group(10, kWalker, 1.1f), Group(1, kBrute, 0, Top, 1), Group(4, kRunner, 1.0f, TopLeft, 6)}),
-        Wave({Group(12, kWalker, 1.0f), Group(1, kOgre, 0, Top, 3), Group(4, kRunner, 1.0f, TopRight, 6)}),
+        Wave({Group(10, kWalker, 1.3f), Group(3, kRunner, 1.2f, TopRight, 10)}),
+        Wave({Group(10, kWalker, 1.2f), Group(1, kBrute, 0, Top, 2), Group(3, kRunner, 1.2f, TopLeft, 8)}),
+        Wave({Group(14, kWalker, 1.1f), Group(1, kBrute, 0, Top, 3), Group(3, kRunner, 1.2f, TopRight, 8)}),
     }, .multiplicationGateDatas = {{kMiddleGate, 2}}};
 }
 
