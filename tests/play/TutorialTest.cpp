@@ -46,10 +46,11 @@ protected:
         return Tutorial::IsCurrent(step) && TutorialManager::instance()->IsStepActive();
     }
 
-    // One move of a player who does what the hand shows, and otherwise only presses on.
+    // One move of a player who does what the hand shows, and otherwise only presses on, past the guide too.
     void MakeMove() {
         if (FollowHand(*game) || playtest::IsTutorialBusy()) return;
-        for (const char* button : {"Fight", "Continue", "CloseNewHero", "Play", "MainTab"}) {
+        for (const char* button :
+             {"BeltGuide/Close", "Resume", "Fight", "Continue", "CloseNewHero", "Play", "MainTab"}) {
             if (game->CanTouch(button)) return game->Tap(button);
         }
     }

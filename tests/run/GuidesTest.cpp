@@ -1,11 +1,15 @@
 #include "content/kit/Kit.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture.h"
+#include "run/conveyor/MergeCardHeros.h"
+#include "run/hud/NewcomerGuide.h"
+#include "run/hud/UIGameCtr.h"
 #include "run/scaffolds/Demo.h"
 #include "run/timed/EnvironmentTextureController.h"
 #include "run/timed/UIElementGuide.h"
 #include "run/timed/UIGuide.h"
 #include "support/EngineTest.h"
+#include "support/LevelTest.h"
 #include "support/TimedRunTest.h"
 
 using namespace engine;
@@ -91,6 +95,52 @@ TEST_F(TimedRunTest, TheDemoCountsAndPaysForACompletedLevel) {
     EXPECT_TRUE(UIManager::IsLevelComplete());
     EXPECT_EQ(Store::GetInt("LEVEL"), 5);
     EXPECT_EQ(DataManager::GetCoins(), coins + 50);
+}
+
+using NewcomerGuideTest = LevelTest;
+
+TEST_F(NewcomerGuideTest, ThePauseScreenOpensTheGuideAndItsPagesGoRound) {
+    Play(Waves(2));
+    Go("Pause");
+    Go("Guide");
+    const auto pageShown = [&] {
+        std::string titles;
+        for (const char* title : {"The card belt", "The bin", "Wood"}) titles += game->Sees(title) ? title : "";
+        return titles;
+    };
+    std::vector<std::string> seen{pageShown()};
+    for (const std::string page : {"BeltGuide", "BinGuide", "WoodGuide"}) {
+        Go(page + "/Next");
+        seen.push_back(pageShown());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"The card belt", "The bin", "Wood", "The card belt"}));
+    Go("BeltGuide/Close");
+    EXPECT_FALSE(game->Sees("The card belt"));
+    EXPECT_TRUE(game->CanTouch("Resume") && game->CanTouch("Guide"));
+}
+
+// Cards that pile up on the belt are cards the player does not know what to do with.
+TEST_F(NewcomerGuideTest, OpensByItselfOnceWhenTheCardsPileUp) {
+    Store::SetInt(NewcomerGuide::kShownKey, 0);
+    Play(Waves(4));
+    const auto cards = [] { return Hud().mergeCardHerosCtr->Cards().Count(); };
+    const auto waveEndsWithTheGuide = [&] {
+        ClearWave();
+        game->Wait(NewcomerGuide::kDelaySeconds + kScreenChange);
+        return *UIManager::gameState == GameState::MENUPAUSE && game->Sees("The card belt");
+    };
+    ASSERT_TRUE(game->WaitUntil([&] { return cards() > 0; }));
+    ASSERT_LT(cards(), NewcomerGuide::kCardsThatPileUp);
+    EXPECT_FALSE(waveEndsWithTheGuide());
+
+    ASSERT_TRUE(game->WaitUntil([&] { return cards() >= NewcomerGuide::kCardsThatPileUp; }));
+    EXPECT_TRUE(waveEndsWithTheGuide());
+    Go("BeltGuide/Close");
+    Go("Resume");
+    EXPECT_TRUE(UIManager::IsGame());
+
+    EXPECT_FALSE(waveEndsWithTheGuide());
+    EXPECT_TRUE(NewcomerGuide::WasShown());
 }
 
 }  // namespace

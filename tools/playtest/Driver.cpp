@@ -15,6 +15,7 @@
 #include "engine/ui/FloatingJoystick.h"
 #include "framework/input/TouchInterfaces.h"
 #include "playtest/Words.h"
+#include "run/hud/NewcomerGuide.h"
 #include "run/tutorial/TutorialStepID.h"
 
 namespace playtest {
@@ -44,6 +45,8 @@ void Driver::SkipTutorial() {
     for (const TutorialStepID step : EnumValues<TutorialStepID>()) {
         UISystems::PlayerPrefsManager::SaveTutorial(static_cast<int>(step));
     }
+    // A player past the lessons has met the guide as well.
+    NewcomerGuide::MarkShown();
 }
 
 void Driver::OpenApplication() {

@@ -43,7 +43,7 @@ public:
     // Opens the save, so that the Store can be prepared, but does not launch yet.
     explicit Driver(Options driverOptions);
 
-    // Before the launch: saves every step of the tutorial as done.
+    // Before the launch: saves every step of the tutorial as done, and the guide as seen.
     void SkipTutorial();
 
     // Runs the first scene up to and including its first frame. Does nothing when the game is running.

@@ -48,7 +48,7 @@ BuildingData ArrowTower() {
     return WithLevels({.ID = BuildingIds::ArrowTower,
                        .nameBase = "Arrow Tower",
                        .HealthBase = 300,
-                       .AttackDamageBase = 18,
+                       .AttackDamageBase = 24,
                        .Type = BuildingType::Tower,
                        .prefab = TowerPrefab()},
                       BuildingLook::ArrowTower, "Quick arrows. Hits flyers.",

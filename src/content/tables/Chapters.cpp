@@ -46,29 +46,29 @@ LevelConfig FirstNight() {
     return {.waves = {
         Wave({Group(8, kWalker, 1.7f)}),
         Wave({Group(7, kWalker, 1.4f), Group(7, kWalker, 0.6f, Top, 13)}),
-        Wave({Group(12, kWalker, 1.2f), Group(10, kWalker, 0.5f, Top, 19)}),
-        Wave({Group(10, kWalker, 0.9f), Group(10, kWalker, 0.6f, Top, 12), Group(12, kWalker, 0.3f, Top, 14)}),
+        Wave({Group(10, kWalker, 1.3f), Group(6, kWalker, 0.8f, Top, 19)}),
+        Wave({Group(10, kWalker, 1.0f), Group(6, kWalker, 0.8f, Top, 12), Group(6, kWalker, 0.5f, Top, 14)}),
     }};
 }
 
 // Runners, and the first flanks. The last two waves are too much for the line that the tutorial lays.
 LevelConfig Flanks() {
     return {.waves = {
-        Wave({Group(11, kWalker, 1.5f)}),
-        Wave({Group(14, kWalker, 1.3f), Group(7, kRunner, 0.9f, TopLeft, 14)}),
-        Wave({Group(21, kWalker, 0.8f), Group(13, kRunner, 0.5f, TopRight, 13)}),
-        Wave({Group(38, kWalker, 0.55f), Group(13, kRunner, 0.5f, TopLeft, 5), Group(13, kRunner, 0.5f, TopRight, 11)}),
+        Wave({Group(10, kWalker, 1.5f)}),
+        Wave({Group(12, kWalker, 1.3f), Group(5, kRunner, 1.2f, TopLeft, 14)}),
+        Wave({Group(18, kWalker, 0.9f), Group(8, kRunner, 0.8f, TopRight, 13)}),
+        Wave({Group(34, kWalker, 0.6f), Group(8, kRunner, 0.6f, TopLeft, 5), Group(8, kRunner, 0.6f, TopRight, 11)}),
     }};
 }
 
-// The first gate, against brutes and the ogre.
+// The first gate, against brutes. No lesson is left to lay a line, so it asks little of the one there is.
 LevelConfig GateAndClub() {
     return {.waves = {
-        Wave({Group(12, kWalker, 1.0f)}),
-        Wave({Group(18, kWalker, 0.7f), Group(2, kBrute, 5, Top, 2)}),
-        Wave({Group(20, kWalker, 0.5f), Group(2, kBrute, 4, Top, 1), Group(12, kRunner, 0.4f, TopRight, 7)}),
-        Wave({Group(40, kWalker, 0.35f), Group(4, kBrute, 3, Top, 1), Group(16, kRunner, 0.4f, TopLeft, 6)}),
-        Wave({Group(46, kWalker, 0.35f), Group(1, kOgre, 0, Top, 3), Group(18, kRunner, 0.4f, TopRight, 6)}),
+        Wave({Group(5, kWalker, 1.8f)}),
+        Wave({Group(8, kWalker, 1.4f)}),
+        Wave({Group(10, kWalker, 1.3f), Group(3, kRunner, 1.2f, TopRight, 10)}),
+        Wave({Group(10, kWalker, 1.2f), Group(1, kBrute, 0, Top, 2), Group(3, kRunner, 1.2f, TopLeft, 8)}),
+        Wave({Group(14, kWalker, 1.1f), Group(1, kBrute, 0, Top, 3), Group(3, kRunner, 1.2f, TopRight, 8)}),
     }, .multiplicationGateDatas = {{kMiddleGate, 2}}};
 }
 

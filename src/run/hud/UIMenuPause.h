@@ -12,6 +12,7 @@ class ListViewManager;
 class UIMenuPause : public engine::Component {
 public:
     engine::Ref<ListViewManager> listViewSkills;
+    engine::Ref<engine::Object> btnGuide;
     engine::Ref<engine::Object> elementGuide;
 
     // The heroes are not shown.

@@ -38,16 +38,18 @@ void Await(Driver& driver, std::string_view what, const std::function<bool()>& h
 
 }  // namespace
 
-Bot::Bot(Driver& gameDriver, Effort botEffort)
-    : driver(gameDriver), effort(botEffort), plumber(gameDriver), shopper(gameDriver) {}
+Bot::Bot(Driver& gameDriver, Effort botEffort, unsigned seed)
+    : driver(gameDriver), effort(botEffort), plumber(gameDriver), shopper(gameDriver), novice(gameDriver, seed) {}
 
 Attempt Bot::PlayChapter() {
     EnterLevel();
     const double start = driver.SecondsPlayed();
     Attempt attempt{.chapter = sight::Chapter()};
     while (!IsOver()) {
-        if (IsShowing(Screen::SkillPick)) {
-            if (PickSkill(driver)) ++attempt.picks;
+        if (PutTheGuideAway()) {
+            continue;
+        } else if (IsShowing(Screen::SkillPick)) {
+            if (PickSkill(driver, IsSensible())) ++attempt.picks;
         } else if (IsShowing(Screen::Building)) {
             Prepare();
         } else {
@@ -65,6 +67,20 @@ Attempt Bot::PlayChapter() {
     return attempt;
 }
 
+// The guide opens by itself once, over the pause screen. Every player closes it and plays on.
+bool Bot::PutTheGuideAway() {
+    for (const std::string_view close : {"BeltGuide/Close", "BinGuide/Close", "WoodGuide/Close"}) {
+        if (!driver.CanTouch(close)) continue;
+        driver.Tap(close);
+        driver.Wait(kScreenSeconds);
+        Await(driver, "the pause screen's Resume", [this] { return driver.CanTouch("Resume"); });
+        driver.Tap("Resume");
+        driver.Wait(kScreenSeconds);
+        return true;
+    }
+    return false;
+}
+
 // A first launch goes straight into a level.
 void Bot::EnterLevel() {
     if (IsOver()) LeaveResult();
@@ -73,10 +89,10 @@ void Bot::EnterLevel() {
     if (IsShowing(Screen::Building)) return;
 
     FollowLessons(driver);
-    if (IsIdle()) {
-        shopper.ReturnToMainPage();
-    } else {
+    if (IsSensible()) {
         shopper.DoRounds();
+    } else {
+        shopper.ReturnToMainPage();
     }
     if (IsShowing(Screen::Menu)) driver.Tap("Play");
     Await(driver, "the level", [] { return IsShowing(Screen::Building); });
@@ -100,15 +116,20 @@ void Bot::Prepare() {
         // The camera follows the rider, and from here it shows the board and the shop.
         RideTo(driver, content::field::kRiderSpawn);
         driver.Wait(kCameraSeconds);
+    }
+    if (IsSensible()) {
         plumber.SpendGold();
         BuildBase(driver);
+    } else if (effort == Effort::Novice) {
+        novice.BuyPieces();
+        novice.BuildNearest();
     }
     driver.Tap("Fight");
     Await(driver, "the wave to start", [] { return !IsShowing(Screen::Building); });
 }
 
 void Bot::Fight() {
-    if (IsIdle()) return driver.Wait(kIdleSeconds);
+    if (!IsSensible()) return driver.Wait(kIdleSeconds);
     if (!BinACard(driver)) Skirmish(driver);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playtest/bot/Novice.h"
 #include "playtest/bot/Plumber.h"
 #include "playtest/bot/Shopper.h"
 
@@ -27,9 +28,11 @@ public:
         Sensible,
         // Follows the tutorial and presses Fight, and does nothing else.
         Idle,
+        // Follows the tutorial, then does what a newcomer sees to do (Novice.h). It never shops in the menu.
+        Novice,
     };
 
-    Bot(Driver& gameDriver, Effort botEffort);
+    Bot(Driver& gameDriver, Effort botEffort, unsigned seed = 1);
 
     // From the launch or the last result screen, through the menu and a level, to the next result screen.
     Attempt PlayChapter();
@@ -37,14 +40,17 @@ public:
 private:
     void EnterLevel();
     void LeaveResult();
+    bool PutTheGuideAway();
     void Prepare();
     void Fight();
     bool IsIdle() const { return effort == Effort::Idle; }
+    bool IsSensible() const { return effort == Effort::Sensible; }
 
     Driver& driver;
     Effort effort;
     Plumber plumber;
     Shopper shopper;
+    Novice novice;
 };
 
 }  // namespace playtest

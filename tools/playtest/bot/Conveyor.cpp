@@ -39,10 +39,10 @@ bool BinACard(Driver& driver) {
     return true;
 }
 
-bool PickSkill(Driver& driver) {
+bool PickSkill(Driver& driver, bool hasFavourites) {
     driver.Wait(kPickScreenSeconds);
     if (sight::CurrentScreen() != sight::Screen::SkillPick) return false;
-    driver.TapAt(FavouriteCard(driver));
+    driver.TapAt(hasFavourites ? FavouriteCard(driver) : driver.Locate("SkillCard0"));
     driver.Wait(kPickScreenSeconds);
     if (sight::CurrentScreen() == sight::Screen::SkillPick) throw Failure("the skill pick does not close");
     return true;

@@ -134,16 +134,31 @@ std::vector<Offer> ShopOffers() {
     return offers;
 }
 
+namespace {
+
+Plot Look(const SlotBuildingBehaviour& slot) {
+    const Ref<BaseBuildingBehaviour> building = slot.BuildingBehaviour();
+    return {.position = slot.Owner().Position(),
+            .isOffered = slot.model->IsActiveInHierarchy() && !slot.IsBuilding(),
+            .level = building ? building->CurrentLevel() : 0,
+            .buildingId = building ? building->BuildingConfig()->ID : ""};
+}
+
+}  // namespace
+
 Plot BuildingPlot(const std::string& name) {
     for (const Ref<SlotBuildingBehaviour>& slot : BuildingManager::Instance()->allBuildingSlots) {
-        if (slot->Owner().Name() != name) continue;
-        const Ref<BaseBuildingBehaviour> building = slot->BuildingBehaviour();
-        return {.position = slot->Owner().Position(),
-                .isOffered = slot->model->IsActiveInHierarchy() && !slot->IsBuilding(),
-                .level = building ? building->CurrentLevel() : 0,
-                .buildingId = building ? building->BuildingConfig()->ID : ""};
+        if (slot->Owner().Name() == name) return Look(*slot);
     }
     throw Failure(fmt::format("no building slot is named {}", name));
+}
+
+std::vector<Plot> OfferedPlots() {
+    std::vector<Plot> plots;
+    for (const Ref<SlotBuildingBehaviour>& slot : BuildingManager::Instance()->allBuildingSlots) {
+        if (const Plot plot = Look(*slot); plot.isOffered) plots.push_back(plot);
+    }
+    return plots;
 }
 
 std::vector<Vec3> LivingTrees() {

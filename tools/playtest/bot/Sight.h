@@ -37,6 +37,8 @@ struct Plot {
 
 // Plots and trees stand in the same places in every chapter, so the bot knows them also when they are out of view.
 Plot BuildingPlot(const std::string& name);
+// Those whose marker is on show, in the order the base lists them.
+std::vector<Plot> OfferedPlots();
 // Those standing on the lit ground.
 std::vector<engine::Vec3> LivingTrees();
 bool IsSafe(engine::Vec3 point);

@@ -32,12 +32,15 @@ void PlayThrough(Bot& bot, int lastChapter, bool stopsAtALoss) {
 void BotCommand(Arguments& arguments) {
     const Driver::Options options = arguments.TakeDriverOptions();
     const bool idle = arguments.TakeFlag("--idle");
+    const bool novice = arguments.TakeFlag("--novice");
     const int chapters = arguments.TakeNumber("--chapters", 10);
     arguments.Finish();
     if (chapters < 1) throw Failure("--chapters takes 1 or more");
+    if (idle && novice) throw Failure("--idle and --novice do not go together");
 
     Driver driver(options);
-    Bot bot(driver, idle ? Bot::Effort::Idle : Bot::Effort::Sensible);
+    const Bot::Effort effort = idle ? Bot::Effort::Idle : novice ? Bot::Effort::Novice : Bot::Effort::Sensible;
+    Bot bot(driver, effort, static_cast<unsigned>(options.seed));
     PlayThrough(bot, chapters, idle);
     driver.Quit();
     driver.RequireNoFaults();

@@ -1,0 +1,54 @@
+#include "run/hud/NewcomerGuide.h"
+
+#include "engine/store/Store.h"
+#include "framework/screens/UIManager.h"
+#include "run/GameManager.h"
+#include "run/conveyor/MergeCardHeros.h"
+#include "run/hud/UIGameCtr.h"
+#include "run/timed/UIGuide.h"
+#include "run/tutorial/TutorialManager.h"
+#include "run/tutorial/TutorialStepController.h"
+
+using namespace engine;
+using UISystems::UIManager;
+
+namespace {
+
+// The lessons that a level gives end with this one; the rest are in the menu.
+constexpr TutorialStepID kLastLessonInALevel = TutorialStepID::Start_Attack3;
+
+}  // namespace
+
+bool NewcomerGuide::WasShown() {
+    return Store::GetInt(kShownKey) != 0;
+}
+
+void NewcomerGuide::MarkShown() {
+    Store::SetInt(kShownKey, 1);
+}
+
+void NewcomerGuide::Start() {
+    GameManager::Instance()->OnBuildPhaseStart.Add(this, [this] { OnBuildPhaseStart(); });
+}
+
+void NewcomerGuide::OnBuildPhaseStart() {
+    if (!WasShown()) StartRoutine(OpenSoon());
+}
+
+Routine NewcomerGuide::OpenSoon() {
+    co_await Seconds{kDelaySeconds};
+    if (!IsNeeded()) co_return;
+    MarkShown();
+    UIManager::instance()->SetMenuPause();
+    UIGuideManager::Instance()->Show(GuideType::Element);
+}
+
+bool NewcomerGuide::IsNeeded() {
+    const Ref<TutorialManager> tutorial = TutorialManager::instance();
+    const bool isInALesson =
+        !tutorial || !TutorialManager::CheckCompleteTutorial(kLastLessonInALevel) ||
+        (tutorial->CurrentStepController() && tutorial->CurrentStepController()->Owner().IsActive());
+    return !WasShown() && !isInALesson && UIManager::IsGame() &&
+           GameManager::Instance()->CurrentPhase() == GamePhase::BuildPhase &&
+           UIManager::instance()->UIGameplayCtr->mergeCardHerosCtr->Cards().Count() >= kCardsThatPileUp;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Routine.h"
+
+// Opens the guide once in a player's life, over the pause screen, when a build phase begins with the belt nearly
+// full: cards that pile up are cards the player has not learned to use, and the guide's pages say what they are for,
+// and where the wood comes from. It waits for the lessons of the levels to be over, so that it never covers one.
+class NewcomerGuide : public engine::Component {
+public:
+    static constexpr std::string_view kShownKey = "GuideShown";
+    static constexpr int kCardsThatPileUp = 8;
+    // Long enough for a lesson that the phase brings to have begun.
+    static constexpr float kDelaySeconds = 0.4f;
+
+    static bool WasShown();
+    static void MarkShown();
+
+private:
+    void Start() override;
+    void OnBuildPhaseStart();
+    engine::Routine OpenSoon();
+    static bool IsNeeded();
+};
