@@ -7,6 +7,7 @@
 #include "combat/NearestFirst.h"
 #include "combat/troops/ArmySoldierBehavior.h"
 #include "data/tables/GameConfig.h"
+#include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/Object.h"
@@ -37,6 +38,9 @@ constexpr float kMarkerPulseScale = 0.6f;
 constexpr float kMarkerRestScale = 0.1f;
 constexpr float kMarkerSwellSeconds = 0.1f;
 constexpr float kMarkerShrinkSeconds = 0.05f;
+
+// A soldier looks for zombies square by square round himself.
+Static<FieldGrid> zombiesOnTheField;
 
 }  // namespace
 
@@ -101,10 +105,9 @@ void ArmySoldierAI::ChooseTargetAndMove() {
     const Ref<GameManager> game = GameManager::Instance();
     if (!game) return;
 
+    zombiesOnTheField->FollowList(game->ActiveEnemies());
     NearestFirst search(Owner().Position());
-    for (const Ref<Object>& enemy : game->ActiveEnemies()) {
-        if (enemy) search.Add(*enemy);
-    }
+    search.AddAll(*zombiesOnTheField);
     CommitTarget(search.Find([this](Object& enemy) { return IsEnemy(enemy) && !IsHeldByAnother(enemy); }));
     currentDamageableTarget = currentTarget ? currentTarget->Get<IHealth>() : nullptr;
 }

@@ -30,6 +30,11 @@ List<Ref<Object>> FindAllWithTag(std::string_view tag) {
     return found;
 }
 
+std::uint64_t TagVersion(std::string_view tag) {
+    const Roster<Object>* objects = detail::TaggedObjects(tag);
+    return objects ? objects->Version() : 0;
+}
+
 Ref<Object> FindWithTag(std::string_view tag) {
     const Roster<Object>* objects = detail::TaggedObjects(tag);
     return objects ? objects->First() : nullptr;
