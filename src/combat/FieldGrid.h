@@ -18,6 +18,8 @@ class FieldGrid {
 public:
     static constexpr float kCellSize = 1;
     static constexpr float kNowhere = std::numeric_limits<float>::infinity();
+    // Through a shorter list a plain walk costs less than keeping the squares.
+    static constexpr int kWorthwhileCount = 256;
 
     // The active objects with the tag, in the order of the tag's search.
     void FollowTag(std::string_view tag);

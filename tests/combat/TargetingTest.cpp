@@ -114,10 +114,12 @@ TEST_F(TargetingTest, BreaksThroughTheWallTowardsTheFirstCandidateThatIsNeitherH
     }
 }
 
-// On a lattice many soldiers stand at one distance from a zombie, and the first of them in the search wins.
+// On a lattice many soldiers stand at one distance from a zombie, and the first of them in the search wins. There are
+// enough of them for the zombies to look square by square.
 TEST_F(TargetingTest, ChoosesAmongSoldiersOnATieAsTheWalkThroughThemAllWould) {
     List<Ref<Object>> soldiers;
-    for (int i = 0; i < 200; ++i) soldiers.Add(Tagged(Tags::Player, {(i * 7 % 21) - 10.0f, 0, 2.0f + i * 3 % 7}));
+    for (int i = 0; i < FieldGrid::kWorthwhileCount + 50; ++i)
+        soldiers.Add(Tagged(Tags::Player, {(i * 7 % 21) - 10.0f, 0, 2.0f + i * 3 % 7}));
     for (int i = 0; i < 12; ++i) {
         // Flyers need no paths, and they choose before their first move.
         const Vec3 start{i - 6.0f, 0, 10.0f + i % 3};

@@ -31,7 +31,7 @@ std::string_view TagOf(TargetType type) {
 Static<FieldGrid> soldiersOnTheField;
 
 void AddCandidates(NearestFirst& search, TargetType type, bool& hasGrid) {
-    if (type != TargetType::Player) {
+    if (type != TargetType::Player || CountWithTag(Tags::Player) < FieldGrid::kWorthwhileCount) {
         ForEachWithTag(TagOf(type), [&](Object& candidate) { search.Add(candidate); });
     } else if (!std::exchange(hasGrid, true)) {
         // Listed twice, the same soldiers come second and lose every tie.

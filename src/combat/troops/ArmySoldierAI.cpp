@@ -105,9 +105,15 @@ void ArmySoldierAI::ChooseTargetAndMove() {
     const Ref<GameManager> game = GameManager::Instance();
     if (!game) return;
 
-    zombiesOnTheField->FollowList(game->ActiveEnemies());
     NearestFirst search(Owner().Position());
-    search.AddAll(*zombiesOnTheField);
+    if (game->ActiveEnemies().Count() < FieldGrid::kWorthwhileCount) {
+        for (const Ref<Object>& enemy : game->ActiveEnemies()) {
+            if (enemy) search.Add(*enemy);
+        }
+    } else {
+        zombiesOnTheField->FollowList(game->ActiveEnemies());
+        search.AddAll(*zombiesOnTheField);
+    }
     CommitTarget(search.Find([this](Object& enemy) { return IsEnemy(enemy) && !IsHeldByAnother(enemy); }));
     currentDamageableTarget = currentTarget ? currentTarget->Get<IHealth>() : nullptr;
 }

@@ -30,6 +30,11 @@ List<Ref<Object>> FindAllWithTag(std::string_view tag) {
     return found;
 }
 
+int CountWithTag(std::string_view tag) {
+    const Roster<Object>* objects = detail::TaggedObjects(tag);
+    return objects ? objects->Count() : 0;
+}
+
 std::uint64_t TagVersion(std::string_view tag) {
     const Roster<Object>* objects = detail::TaggedObjects(tag);
     return objects ? objects->Version() : 0;
