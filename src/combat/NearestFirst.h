@@ -1,14 +1,18 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "combat/FieldGrid.h"
 #include "engine/core/Static.h"
 #include "engine/scene/Object.h"
 
-// Finds the nearest of many objects that passes a costly test, without testing those behind it. Of two at the same
-// distance the one added first wins. Searches borrow one buffer, so a horde's choices allocate nothing.
+// Finds the nearest of many objects that passes a costly test, without testing those behind it. Distances are the
+// straight ones, compared as they are, and of two at the same distance the one added first wins: the same choice as a
+// walk through them all that keeps only one strictly nearer. The members of a grid count as added at that point in
+// their list's order, and only those round the origin are looked at. Searches borrow one buffer, so a horde's choices
+// allocate nothing.
 //
 //     NearestFirst search(Owner().Position());
 //     for (const auto& enemy : enemies) search.Add(*enemy);
@@ -20,11 +24,13 @@ public:
     NearestFirst(const NearestFirst&) = delete;
     NearestFirst& operator=(const NearestFirst&) = delete;
 
-    void Add(engine::Object& object) {
-        Candidate& candidate = candidates.emplace_back();
-        candidate.distanceSquared = engine::SqrLength(object.Position() - origin);
-        candidate.order = ++added;
-        candidate.object = &object;
+    void Add(engine::Object& object) { Add(object, ++added); }
+
+    // Only one grid at a time. It must stay as it is until the search is over.
+    void AddAll(const FieldGrid& members) {
+        grid = &members;
+        gridStart = added + 1;
+        added += members.Span();
     }
 
     // Null when nothing was added.
@@ -35,37 +41,66 @@ public:
     // Null when none passes.
     template <class Test>
     engine::Ref<engine::Object> Find(Test passes) {
-        // One of the nearest few mostly does, so they are put in order a ring at a time.
-        for (auto ring = candidates.begin(); ring != candidates.end();) {
-            const float inner = std::min_element(ring, candidates.end())->distanceSquared;
-            const float outer = inner + kRingWidth * (2 * std::sqrt(inner) + kRingWidth);
-            const auto isInside = [outer](const Candidate& one) { return !(one.distanceSquared > outer); };
-            const auto beyond = std::partition(ring, candidates.end(), isInside);
-            std::sort(ring, beyond);
-            for (; ring != beyond; ++ring) {
-                if (passes(*ring->object)) return ring->object;
+        // Everything not gathered yet stands at least this far away.
+        float reach = grid ? GatherRing() : FieldGrid::kNowhere;
+        // One of the nearest few mostly passes, so they are put in order a band at a time.
+        for (auto band = candidates.begin();;) {
+            const float sure = reach == FieldGrid::kNowhere ? reach : reach - (kRoundingSlack + kRoundingShare * reach);
+            const auto nearest = std::min_element(band, candidates.end());
+            if (nearest != candidates.end() && nearest->distance < sure) {
+                const float outer = nearest->distance + kBandWidth;
+                const auto isInside = [&](const Candidate& one) {
+                    return one.distance < sure && one.distance <= outer;
+                };
+                const auto beyond = std::partition(band, candidates.end(), isInside);
+                std::sort(band, beyond);
+                for (; band != beyond; ++band) {
+                    if (passes(*band->object)) return band->object;
+                }
+            } else if (reach == FieldGrid::kNowhere) {
+                return nullptr;
+            } else {
+                // Gathering may move the buffer.
+                const auto tested = band - candidates.begin();
+                reach = GatherRing();
+                band = candidates.begin() + tested;
             }
         }
-        return nullptr;
     }
 
 private:
-    static constexpr float kRingWidth = 1;
+    static constexpr float kBandWidth = 1;
+    // Far more than a distance's rounding, or a place's in a square.
+    static constexpr float kRoundingSlack = 1e-3f;
+    static constexpr float kRoundingShare = 1e-5f;
 
     struct Candidate {
-        float distanceSquared;
-        int order;
+        float distance;
+        std::int64_t order;
         engine::Object* object;
 
         bool operator<(const Candidate& other) const {
-            return distanceSquared == other.distanceSquared ? order < other.order
-                                                            : distanceSquared < other.distanceSquared;
+            return distance == other.distance ? order < other.order : distance < other.distance;
         }
     };
+
+    void Add(engine::Object& object, std::int64_t order) { Add(object, order, object.Position()); }
+    void Add(engine::Object& object, std::int64_t order, engine::Vec3 position) {
+        candidates.push_back({engine::Distance(origin, position), order, &object});
+    }
+
+    float GatherRing() {
+        return grid->VisitRing(origin, ring++, [this](engine::Object& object, int order, engine::Vec3 position) {
+            Add(object, gridStart + order, position);
+        });
+    }
 
     static inline engine::Static<std::vector<Candidate>> spare;
 
     engine::Vec3 origin;
-    int added = 0;
+    std::int64_t added = 0;
     std::vector<Candidate> candidates;
+    const FieldGrid* grid = nullptr;
+    std::int64_t gridStart = 0;
+    int ring = 0;
 };

@@ -3,6 +3,7 @@
 #include "combat/PlayerHeroEntity.h"
 #include "combat/enemies/EnemyDetector.h"
 #include "combat/enemies/TargetReservationManager.h"
+#include "engine/scene/Find.h"
 
 using namespace engine;
 using enum Ostrel::TargetType;
@@ -83,6 +84,57 @@ TEST_F(TargetingTest, FallsBackOnTheFirstTowerWhateverStandsBetween) {
     const EnemyAI& brain = GiveBrain(Dummy({0, 0, 10}), {Base});
     Step();
     EXPECT_EQ(brain.CurrentTarget(), tower);
+}
+
+// The wall is sought towards the first candidate of the search, not towards the nearest: here the nearer base stands
+// behind another wall.
+TEST_F(TargetingTest, BreaksThroughTheWallTowardsTheFirstCandidateThatIsNeitherHeldNorOverlooked) {
+    enum class First { Free, Held, Overlooked };
+    for (const First first : {First::Free, First::Held, First::Overlooked}) {
+        Object& skipped = Tagged(Tags::Player, {0, 0, 3.9f});
+        const Ref farther = Tagged(Tags::Base, {-6, 0, 0});
+        Tagged(Tags::Base, {3, 0, 2});
+        const Ref towardsFarther = WallAt({-3, 0, 5});
+        const Ref towardsNearer = WallAt({1.5f, 0, 6});
+        Object& holder = Tagged(Tags::Enemy, {-6, 0, 1});
+        if (first == First::Held) TargetReservationManager::Instance()->TryReserveTarget(holder, farther);
+        if (first == First::Overlooked) farther->SetTag(Tags::Player);
+
+        const EnemyAI& brain = GiveBrain(Dummy({0, 0, 10}), {Player, Base});
+        Step();
+        EXPECT_EQ(brain.CurrentTarget(), first == First::Free ? towardsFarther : towardsNearer);
+        EXPECT_TRUE(brain.IsTargetingWall());
+
+        for (Object* object : {&skipped, farther.Pointer(), towardsFarther.Pointer(), towardsNearer.Pointer(), &holder,
+                               &brain.Owner()}) {
+            object->Destroy();
+        }
+        for (const Ref<Object>& base : FindAllWithTag(Tags::Base)) base->Destroy();
+        Step();
+    }
+}
+
+// On a lattice many soldiers stand at one distance from a zombie, and the first of them in the search wins. There are
+// enough of them for the zombies to look square by square.
+TEST_F(TargetingTest, ChoosesAmongSoldiersOnATieAsTheWalkThroughThemAllWould) {
+    List<Ref<Object>> soldiers;
+    for (int i = 0; i < FieldGrid::kWorthwhileCount + 50; ++i)
+        soldiers.Add(Tagged(Tags::Player, {(i * 7 % 21) - 10.0f, 0, 2.0f + i * 3 % 7}));
+    for (int i = 0; i < 12; ++i) {
+        // Flyers need no paths, and they choose before their first move.
+        const Vec3 start{i - 6.0f, 0, 10.0f + i % 3};
+        const EnemyAI& flyer = GiveBrain(Dummy(start), {Player, Tower}, EnemyMoveType::Flying);
+        Step();
+        Ref<Object> kept;
+        for (const Ref<Object>& soldier : soldiers) {
+            const bool isNearer = !kept || Distance(start, soldier->Position()) < Distance(start, kept->Position());
+            if (soldier->Position().z >= 4 && isNearer) kept = soldier;
+        }
+        EXPECT_EQ(flyer.CurrentTarget(), kept);
+        // Gone, it holds nothing.
+        flyer.Owner().Destroy();
+        Step();
+    }
 }
 
 TEST_F(TargetingTest, BlowsHurtEveryKindOfTargetButTheAvatar) {

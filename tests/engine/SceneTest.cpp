@@ -192,6 +192,42 @@ TEST_F(SceneTest, TransformsComposeAndSurviveReparenting) {
     EXPECT_THROW(parent.SetParent(child), Fault);
 }
 
+TEST_F(SceneTest, AWatchedObjectIsListedWhenItMovesUntilTheFrameEnds) {
+    Object& parent = Object::Create("parent");
+    Object& watched = parent.AddChild("watched");
+    Object& other = Object::Create("other");
+    watched.WatchPlace();
+    const auto moves = [] {
+        return std::vector<const Object*>(Object::WatchedMoves().begin(), Object::WatchedMoves().end());
+    };
+    watched.Position();
+    EXPECT_TRUE(moves().empty());
+
+    watched.SetPosition({1, 0, 0});
+    watched.SetPosition({2, 0, 0});
+    other.SetPosition({1, 0, 0});
+    EXPECT_EQ(moves(), (std::vector<const Object*>{&watched})) << "once until its place is read";
+    watched.Position();
+    parent.SetEulerAngles({0, 90, 0});
+    EXPECT_EQ(moves(), (std::vector<const Object*>{&watched, &watched}));
+    Step();
+    EXPECT_TRUE(moves().empty());
+}
+
+TEST_F(SceneTest, ATagsVersionChangesWithItsMembers) {
+    const std::uint64_t none = TagVersion("Enemy");
+    Object& object = Object::Create("zombie");
+    object.SetTag("Enemy");
+    const std::uint64_t one = TagVersion("Enemy");
+    EXPECT_NE(one, none);
+    EXPECT_EQ(CountWithTag("Enemy"), 1);
+    object.SetPosition({1, 0, 0});
+    EXPECT_EQ(TagVersion("Enemy"), one);
+    object.SetActive(false);
+    EXPECT_NE(TagVersion("Enemy"), one);
+    EXPECT_EQ(CountWithTag("Enemy"), 0);
+}
+
 TEST_F(SceneTest, LongStallIsOneShortFrame) {
     app->Step(30);
     EXPECT_FLOAT_EQ(Time::Now(), 0.1f);

@@ -3,6 +3,7 @@
 #include "combat/IDamageable.h"
 #include "combat/NearestFirst.h"
 #include "combat/enemies/BaseEnemyBehavior.h"
+#include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
@@ -24,6 +25,19 @@ std::string_view TagOf(TargetType type) {
     static constexpr std::string_view kTags[] = {Tags::Player, Tags::Tower, Tags::Base, Tags::Wall,
                                                  Tags::HouseResource};
     return kTags[static_cast<int>(type)];
+}
+
+// Soldiers come in hundreds, so zombies look for them square by square. Buildings are few.
+Static<FieldGrid> soldiersOnTheField;
+
+void AddCandidates(NearestFirst& search, TargetType type, bool& hasGrid) {
+    if (type != TargetType::Player || CountWithTag(Tags::Player) < FieldGrid::kWorthwhileCount) {
+        ForEachWithTag(TagOf(type), [&](Object& candidate) { search.Add(candidate); });
+    } else if (!std::exchange(hasGrid, true)) {
+        // Listed twice, the same soldiers come second and lose every tie.
+        soldiersOnTheField->FollowTag(Tags::Player);
+        search.AddAll(*soldiersOnTheField);
+    }
 }
 
 }  // namespace
@@ -120,7 +134,8 @@ Ref<Object> EnemyAI::FindByPriority() {
     for (const TargetType type : targetPriority) {
         if (type == TargetType::Wall && IsOnGround()) continue;
         NearestFirst search(Owner().Position());
-        ForEachWithTag(TagOf(type), [&](Object& candidate) { search.Add(candidate); });
+        bool hasGrid = false;
+        AddCandidates(search, type, hasGrid);
         if (const Ref<Object> found = search.Find([this](Object& candidate) { return CanTake(candidate); })) {
             return found;
         }
@@ -130,8 +145,12 @@ Ref<Object> EnemyAI::FindByPriority() {
 
 Ref<Object> EnemyAI::FindNearestOfAll() {
     NearestFirst search(Owner().Position());
-    ForEachNoticed([&](Object& candidate) { search.Add(candidate); });
-    const Ref<Object> found = search.Find([this](Object& candidate) { return CanTake(candidate); });
+    bool hasGrid = false;
+    for (const TargetType type : targetPriority) {
+        if (type != TargetType::Wall) AddCandidates(search, type, hasGrid);
+    }
+    const Ref<Object> found =
+        search.Find([this](Object& candidate) { return IsNoticed(candidate) && CanTake(candidate); });
     return found ? found : FindWithTag(Tags::Tower);
 }
 
@@ -140,9 +159,14 @@ void EnemyAI::ForEachNoticed(Visit visit) const {
     for (const TargetType type : targetPriority) {
         if (type == TargetType::Wall) continue;
         ForEachWithTag(TagOf(type), [&](Object& candidate) {
-            if (type != TargetType::Player || candidate.Position().z >= kNoticeFromZ) visit(candidate);
+            if (IsNoticed(candidate)) visit(candidate);
         });
     }
+}
+
+// Only those of the one tag are ever overlooked, so the tag tells which list a candidate came from.
+bool EnemyAI::IsNoticed(const Object& candidate) {
+    return !candidate.HasTag(Tags::Player) || candidate.Position().z >= kNoticeFromZ;
 }
 
 bool EnemyAI::CanTake(Object& candidate) {

@@ -59,6 +59,7 @@ private:
     std::optional<engine::Vec3> PrimaryTargetPosition();
     template <class Visit>
     void ForEachNoticed(Visit visit) const;
+    static bool IsNoticed(const engine::Object& candidate);
     bool CanTake(engine::Object& candidate);
     bool IsWallBetween(engine::Vec3 from, engine::Vec3 to) const;
     engine::Ref<IDamageable> StructureUnderAttack() const;

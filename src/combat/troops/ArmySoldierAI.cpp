@@ -7,6 +7,7 @@
 #include "combat/NearestFirst.h"
 #include "combat/troops/ArmySoldierBehavior.h"
 #include "data/tables/GameConfig.h"
+#include "engine/core/Static.h"
 #include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/scene/Object.h"
@@ -37,6 +38,9 @@ constexpr float kMarkerPulseScale = 0.6f;
 constexpr float kMarkerRestScale = 0.1f;
 constexpr float kMarkerSwellSeconds = 0.1f;
 constexpr float kMarkerShrinkSeconds = 0.05f;
+
+// A soldier looks for zombies square by square round himself.
+Static<FieldGrid> zombiesOnTheField;
 
 }  // namespace
 
@@ -102,8 +106,13 @@ void ArmySoldierAI::ChooseTargetAndMove() {
     if (!game) return;
 
     NearestFirst search(Owner().Position());
-    for (const Ref<Object>& enemy : game->ActiveEnemies()) {
-        if (enemy) search.Add(*enemy);
+    if (game->ActiveEnemies().Count() < FieldGrid::kWorthwhileCount) {
+        for (const Ref<Object>& enemy : game->ActiveEnemies()) {
+            if (enemy) search.Add(*enemy);
+        }
+    } else {
+        zombiesOnTheField->FollowList(game->ActiveEnemies());
+        search.AddAll(*zombiesOnTheField);
     }
     CommitTarget(search.Find([this](Object& enemy) { return IsEnemy(enemy) && !IsHeldByAnother(enemy); }));
     currentDamageableTarget = currentTarget ? currentTarget->Get<IHealth>() : nullptr;

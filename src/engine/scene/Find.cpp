@@ -30,6 +30,16 @@ List<Ref<Object>> FindAllWithTag(std::string_view tag) {
     return found;
 }
 
+int CountWithTag(std::string_view tag) {
+    const Roster<Object>* objects = detail::TaggedObjects(tag);
+    return objects ? objects->Count() : 0;
+}
+
+std::uint64_t TagVersion(std::string_view tag) {
+    const Roster<Object>* objects = detail::TaggedObjects(tag);
+    return objects ? objects->Version() : 0;
+}
+
 Ref<Object> FindWithTag(std::string_view tag) {
     const Roster<Object>* objects = detail::TaggedObjects(tag);
     return objects ? objects->First() : nullptr;

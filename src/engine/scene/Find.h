@@ -15,6 +15,9 @@ Roster<Object>* TaggedObjects(std::string_view tag);
 // The active objects with the tag, in the order they became so. This is indexed and cheap.
 List<Ref<Object>> FindAllWithTag(std::string_view tag);
 Ref<Object> FindWithTag(std::string_view tag);
+int CountWithTag(std::string_view tag);
+// Changes whenever an object gains or loses the tag, or is switched on or off with it.
+std::uint64_t TagVersion(std::string_view tag);
 // Visits the same objects without making a list, for searches that a crowd runs.
 template <class Visit>
 void ForEachWithTag(std::string_view tag, Visit&& visit) {

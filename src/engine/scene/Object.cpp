@@ -1,6 +1,8 @@
 #include "engine/scene/Object.h"
 
 #include "engine/core/Fault.h"
+#include "engine/core/Static.h"
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -19,6 +21,23 @@ bool IsUsable(const Object& object, const Value& value) {
     if (std::isfinite(glm::dot(value, value))) return true;
     Faults::Report(object, Fault("a position, rotation or scale is not a finite number"));
     return false;
+}
+
+struct MoveLog {
+    int frame = -1;
+    std::vector<Object*> moved;
+};
+
+Static<MoveLog> watchedMoves;
+
+// Nothing is freed before the end of the frame, so the list never outlives what it names.
+MoveLog& ThisFramesMoves() {
+    MoveLog& log = *watchedMoves;
+    if (log.frame != Time::Frame()) {
+        log.frame = Time::Frame();
+        log.moved.clear();
+    }
+    return log;
 }
 
 }  // namespace
@@ -207,9 +226,14 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
     return Unscale(glm::conjugate(localRotation) * (inParent - localPosition), localScale);
 }
 
+const std::vector<Object*>& Object::WatchedMoves() {
+    return ThisFramesMoves().moved;
+}
+
 void Object::MarkMoved() {
     // Below a stale object everything is stale already.
     if (std::exchange(matrixIsStale, true)) return;
+    if (placeWatched) ThisFramesMoves().moved.push_back(this);
     for (Object* child : children) child->MarkMoved();
 }
 

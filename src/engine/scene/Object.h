@@ -114,6 +114,12 @@ public:
         if (matrixIsStale) RefreshMatrix();
         return transformVersion;
     }
+    // From now on each move, turn or scaling of it, also through an ancestor, is listed in `WatchedMoves`.
+    void WatchPlace() { placeWatched = true; }
+    // The watched objects that have moved, turned or been scaled in this frame, in the order they did. One that moves
+    // again before its place is next read is not listed again. An index of places catches up from this list without
+    // reading every place.
+    static const std::vector<Object*>& WatchedMoves();
 
     // Adds a component. In a prefab or a scene being built it wakes later, so its fields can be set on the result.
     // On a live object it wakes before this returns: set its fields in `setUp`, which runs first.
@@ -211,6 +217,7 @@ private:
     mutable Mat4 worldMatrix;
     mutable std::uint32_t transformVersion = 0;
     mutable bool matrixIsStale = true;
+    bool placeWatched = false;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool heldBack = false;  // a top object of a scene that is not activated yet

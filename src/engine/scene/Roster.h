@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -12,7 +13,9 @@ class Roster {
 public:
     void Add(T& member) {
         if (members.size() > 2 * places.size()) CloseGaps();
-        if (places.emplace(&member, members.size()).second) members.push_back(&member);
+        if (!places.emplace(&member, members.size()).second) return;
+        members.push_back(&member);
+        ++version;
     }
 
     void Remove(const T& member) {
@@ -20,9 +23,12 @@ public:
         if (place == places.end()) return;
         members[place->second] = nullptr;
         places.erase(place);
+        ++version;
     }
 
     int Count() const { return static_cast<int>(places.size()); }
+    // Rises whenever a member joins or leaves.
+    std::uint64_t Version() const { return version; }
 
     // The longest-standing member, or nullptr.
     T* First() const {
@@ -57,6 +63,7 @@ private:
     std::vector<T*> members;
     std::unordered_map<const T*, std::size_t> places;
     int walks = 0;
+    std::uint64_t version = 0;
 };
 
 }  // namespace engine

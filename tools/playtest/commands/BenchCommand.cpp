@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Renderer.h"
 #include "playtest/Arguments.h"
 #include "playtest/Driver.h"
@@ -32,6 +33,8 @@ struct Simulation {
 
 struct Drawing {
     FrameTimes wall;
+    // What a drawn frame costs beyond an undrawn one, in processor time: the joints are posed and put back.
+    FrameTimes posing;
     engine::FrameStats most;
 };
 
@@ -63,10 +66,14 @@ Drawing TimeDrawing(Driver& driver, StagedBattle& battle) {
     Drawing result;
     for (int frame = -kUntimedDraws; frame < kTimedDraws; ++frame) {
         RunFrames(driver, battle, 1);
+        const double poseStart = ThreadClock();
+        { const engine::ScopedPose pose; }
+        const double posing = ThreadClock() - poseStart;
         const double start = WallClock();
         driver.App().Draw();
         if (frame < 0) continue;
         result.wall.Add(WallClock() - start);
+        result.posing.Add(posing);
         const engine::FrameStats stats = engine::Renderer::Stats();
         result.most.drawCalls = std::max(result.most.drawCalls, stats.drawCalls);
         result.most.triangles = std::max(result.most.triangles, stats.triangles);
@@ -100,13 +107,16 @@ void BenchCommand(Arguments& arguments) {
     const Drawing drawing = TimeDrawing(driver, battle);
     if (shot) driver.Shot(*shot);
     driver.RequireNoFaults();
+    // By now the graphics driver and the pictures are in it too.
+    const double peak = PeakResidentMegabytes();
 
     fmt::print("units={} sim_ms={:.3f} sim_ms_p99={:.3f} draw_ms={:.2f} draw_calls={} triangles={} rss_mb={:.1f} ",
                simulation.liveUnits, simulation.processor.Mean(), simulation.processor.Percentile(99),
                drawing.wall.Mean(), drawing.most.drawCalls, drawing.most.triangles, resident);
-    fmt::print("sim_wall_ms={:.3f} zombies_killed={} soldiers_killed={} towers_engaged={:.1f} launch_ms={:.0f}\n",
+    fmt::print("sim_wall_ms={:.3f} zombies_killed={} soldiers_killed={} towers_engaged={:.1f} launch_ms={:.0f} ",
                simulation.wall.Mean(), simulation.zombiesKilled, simulation.soldiersKilled, simulation.towersEngaged,
                launch);
+    fmt::print("pose_ms={:.3f} peak_mb={:.1f}\n", drawing.posing.Mean(), peak);
 }
 
 }  // namespace playtest

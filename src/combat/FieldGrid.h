@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/List.h"
+#include "engine/scene/Object.h"
+
+// Where the members of a long list stand, by squares of the field, so that a search for the nearest of them looks round
+// its own square first and stops as soon as nothing further out could be nearer. Each member keeps its place in the
+// list, which decides between two at the same distance. Before each search it is told what it follows, and catches up
+// with the list and with its members' moves: at the first search of a frame by reading every place, and later in the
+// frame by reading only the places of those that moved.
+class FieldGrid {
+public:
+    static constexpr float kCellSize = 1;
+    static constexpr float kNowhere = std::numeric_limits<float>::infinity();
+    // Through a shorter list a plain walk costs less than keeping the squares.
+    static constexpr int kWorthwhileCount = 256;
+
+    // The active objects with the tag, in the order of the tag's search.
+    void FollowTag(std::string_view tag);
+    // The listed objects in the list's order. Null entries are left out.
+    void FollowList(const engine::List<engine::Ref<engine::Object>>& list);
+
+    // One more than the greatest place of a member in its list.
+    int Span() const { return span; }
+
+    // Visits each member of the ring of squares that lies `ring` squares round the square of `origin`, with its place
+    // in the list and where it stands. Ring 0 is that square, and also holds whoever stands beyond the squares. Returns
+    // how near to `origin`, across the ground, a member of a further ring could stand, or `kNowhere` when there are no
+    // further rings.
+    template <class Visit>
+    float VisitRing(engine::Vec3 origin, int ring, Visit visit) const;
+
+private:
+    // The squares cover 128 units a side round the middle of the field.
+    static constexpr int kSide = 128;
+    static constexpr int kBeyond = kSide * kSide;
+
+    struct Member {
+        engine::Object* object;
+        // As last read. Every move is seen, so it is always the object's own.
+        engine::Vec3 position;
+        int order;
+        int cell;
+        int slot;  // in its cell
+    };
+
+    template <class ForEachMember>
+    void Rebuild(ForEachMember forEachMember);
+    void CatchUp();
+    int FindMember(const engine::Object& object);
+    void Place(int member, engine::Vec3 position);
+    void Unplace(int member);
+
+    static int Column(float coordinate);
+    static int CellOf(engine::Vec3 position);
+    static float Edge(int column) { return static_cast<float>(column - kSide / 2) * kCellSize; }
+
+    std::vector<Member> members;
+    std::vector<std::vector<int>> cells = std::vector<std::vector<int>>(kBeyond + 1);
+    std::vector<int> usedCells;
+    // The squares that have held a member since the last rebuild lie within these columns and rows.
+    int west = kSide;
+    int east = -1;
+    int south = kSide;
+    int north = -1;
+    // By address, to find who moved. Made only when needed.
+    std::vector<std::pair<const engine::Object*, int>> lookup;
+    bool hasLookup = false;
+    int span = 0;
+
+    int frame = -1;
+    std::size_t movesRead = 0;
+    std::string followedTag;
+    std::uint64_t followedVersion = 0;
+    std::vector<engine::Ref<engine::Object>> followedList;
+};
+
+template <class Visit>
+float FieldGrid::VisitRing(engine::Vec3 origin, int ring, Visit visit) const {
+    const auto visitCell = [&](int cell) {
+        for (const int index : cells[cell]) {
+            const Member& member = members[index];
+            visit(*member.object, member.order, member.position);
+        }
+    };
+    const int x0 = Column(origin.x);
+    const int z0 = Column(origin.z);
+    if (ring == 0) visitCell(kBeyond);
+    const int left = std::max(x0 - ring, west);
+    const int right = std::min(x0 + ring, east);
+    for (const int z : {z0 - ring, z0 + ring}) {
+        if (z < south || z > north) continue;
+        for (int x = left; x <= right; ++x) visitCell(z * kSide + x);
+        if (ring == 0) break;
+    }
+    const int bottom = std::max(z0 - ring + 1, south);
+    const int top = std::min(z0 + ring - 1, north);
+    for (const int x : {x0 - ring, x0 + ring}) {
+        if (ring == 0 || x < west || x > east) continue;
+        for (int z = bottom; z <= top; ++z) visitCell(z * kSide + x);
+    }
+    if (x0 - ring <= west && x0 + ring >= east && z0 - ring <= south && z0 + ring >= north) return kNowhere;
+    return std::min({origin.x - Edge(x0 - ring), Edge(x0 + ring + 1) - origin.x, origin.z - Edge(z0 - ring),
+                     Edge(z0 + ring + 1) - origin.z});
+}
