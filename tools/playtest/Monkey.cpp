@@ -40,8 +40,8 @@ constexpr float kArrivalDistance = 0.6f;
 constexpr float kPieceLead = 0.03f;
 
 // Out of a fight for this long, one that seeks fights heads for the next, at a rate of one try in this many touches.
-constexpr float kLongestLookAbout = 8;
-constexpr float kHeadingShare = 0.3f;
+constexpr float kLongestLookAbout = 5;
+constexpr float kHeadingShare = 0.4f;
 
 // After standing still for this long it stops fooling about, so that bad luck is not taken for a dead end.
 constexpr float kSecondsUntilEarnest = 45;
