@@ -16,18 +16,15 @@ using namespace engine;
 using TemplateSystems::DataManager;
 using UISystems::PlayerPrefsManager;
 
-constexpr int kEarliestChapter = 3;
-// Past the end of the table, where the chapters repeat.
-constexpr int kLatestChapter = 16;
 constexpr int kMostCoins = 20'000;
 constexpr int kHighestLevel = 6;
 constexpr int kHighestTalent = 20;
 constexpr int kMostSpareCards = 40;
 constexpr int kKindsOfItem = 8;
 
-void WriteProgress(DataManager& data, RandomStream& dice) {
+void WriteProgress(DataManager& data, RandomStream& dice, ChapterSpan chapters) {
     PlayerPrefsManager::SaveLevel(UISystems::TYPELEVEL::First, 1);
-    data.SaveLevel(dice.Range(kEarliestChapter, kLatestChapter));
+    data.SaveLevel(dice.Range(chapters.earliest, chapters.latest));
     for (int chapter = 0; chapter < data.GetLevel(); ++chapter) {
         data.IncrementGameplaySessions();
         data.SaveProgressValue(chapter, dice.Value() < 0.5f ? 0.5f : 1);
@@ -72,11 +69,11 @@ void WriteCollections(DataManager& data, RandomStream& dice) {
 
 }  // namespace
 
-void WriteAdvancedSave(Driver& driver, std::uint64_t seed) {
+void WriteAdvancedSave(Driver& driver, std::uint64_t seed, ChapterSpan chapters) {
     driver.SkipTutorial();
     RandomStream dice(seed);
     DataManager& data = Object::Create("Save").Add<DataManager>(content::SetTables);
-    WriteProgress(data, dice);
+    WriteProgress(data, dice, chapters);
     WriteRider(data, dice);
     WriteCollections(data, dice);
     driver.Quit();

@@ -39,6 +39,10 @@ constexpr float kArrivalDistance = 0.6f;
 // As a share of the screen's height.
 constexpr float kPieceLead = 0.03f;
 
+// Out of a fight for this long, one that seeks fights heads for the next, at a rate of one try in this many touches.
+constexpr float kLongestLookAbout = 5;
+constexpr float kHeadingShare = 0.4f;
+
 // After standing still for this long it stops fooling about, so that bad luck is not taken for a dead end.
 constexpr float kSecondsUntilEarnest = 45;
 constexpr float kScreenChange = 0.7f;
@@ -63,6 +67,11 @@ bool LeadsOn(const Target& target) {
                                [&](const char* word) { return target.object->Name().find(word) != std::string::npos; });
 }
 
+bool IsFighting() {
+    return UIManager::instance() && UIManager::IsGame() && GameManager::Instance() &&
+           GameManager::Instance()->CurrentPhase() == GamePhase::CombatPhase;
+}
+
 }  // namespace
 
 Monkey::Monkey(Driver& game, std::uint64_t seed) : driver(game), watchdog(game), dice(seed ^ kSalt) {}
@@ -72,7 +81,11 @@ void Monkey::Play(float seconds) {
     const double end = driver.SecondsPlayed() + seconds;
     while (driver.SecondsPlayed() < end && !watchdog.Stuck()) {
         if (driver.SecondsPlayed() >= moodEnds) ChangeMood();
-        if (watchdog.Standstill() > kSecondsUntilEarnest) {
+        if (IsFighting()) lastFought = driver.SecondsPlayed();
+        const bool restless = seeksFights && driver.SecondsPlayed() - lastFought > kLongestLookAbout;
+        if (restless && Chance(kHeadingShare) && HeadForFight()) {
+            // A fight has a chance to start before it wanders off again.
+        } else if (watchdog.Standstill() > kSecondsUntilEarnest) {
             LookForWayOn();
         } else if (UIManager::IsGame() && Chance(kRidingShare)) {
             RideToSlot();
@@ -162,6 +175,18 @@ void Monkey::LookForWayOn() {
         }
     }
     driver.Wait(kScreenChange);
+}
+
+bool Monkey::HeadForFight() {
+    for (const std::string_view button : {"Resume", "Fight", "Play"}) {
+        if (!driver.CanTouch(button)) continue;
+        LOG_INFO("Monkey at {:.2f} s: heads for a fight", driver.SecondsPlayed());
+        ++touches;
+        driver.Tap(button);
+        driver.Wait(kScreenChange);
+        return true;
+    }
+    return false;
 }
 
 void Monkey::Tap(Vec2 point) {

@@ -20,6 +20,9 @@ public:
 
     // Whether it now and then closes the game, wherever it is, and starts it again.
     bool relaunches = false;
+    // Whether it heads for the next fight once it has looked about for a while, so that most of its time goes on
+    // fights. Otherwise it wanders the menu and the build phase as long as its mood says.
+    bool seeksFights = false;
 
     // Plays on for that much game time, or until the game is stuck.
     void Play(float seconds);
@@ -46,6 +49,8 @@ private:
     void RideToSlot();
     void BuildSomething();
     void LookForWayOn();
+    // Presses Resume, Fight or Play when one is there to press. Tells whether it did.
+    bool HeadForFight();
 
     void Tap(engine::Vec2 point);
     void Drag(engine::Vec2 from, engine::Vec2 to);
@@ -69,6 +74,8 @@ private:
     engine::RandomStream dice;
     Mood mood;
     double moodEnds = 0;
+    // When it was last in a fight, or came to a new place, in seconds of game time.
+    double lastFought = 0;
     int touches = 0;
     std::map<std::string, int> timesTried;
 };

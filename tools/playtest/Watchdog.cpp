@@ -102,6 +102,11 @@ void Watchdog::FollowLevel() {
     inStage = movedOn ? 0 : inStage + kLookSeconds;
     sinceProgress = movedOn || struck ? 0 : sinceProgress + kLookSeconds;
     inLimbo = level.IsGamePaused() || now.phase == GamePhase::EndPhase ? inLimbo + kLookSeconds : 0;
+    if (now.phase == GamePhase::CombatPhase && !level.IsGamePaused()) {
+        fightSeconds += kLookSeconds;
+        fightByChapter[level.CurrentLevelIndex() + 1] += kLookSeconds;
+        furthestWave = std::max(furthestWave, now.wave + 1);
+    }
 }
 
 void Watchdog::Judge() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -43,6 +44,11 @@ public:
     int LessonsDone() const { return stage.lessonsDone; }
     int Wins() const { return wins; }
     int Losses() const { return losses; }
+    // Game time spent on the screen of a level in its combat phase, in all and by chapter (counted from 1).
+    float FightSeconds() const { return fightSeconds; }
+    const std::map<int, float>& FightSecondsByChapter() const { return fightByChapter; }
+    // The furthest wave fought, counted from 1; 0 before the first fight.
+    int FurthestWave() const { return furthestWave; }
 
 private:
     // How far a level has come.
@@ -69,6 +75,9 @@ private:
     int levelsEntered = 0;
     int wins = 0;
     int losses = 0;
+    float fightSeconds = 0;
+    std::map<int, float> fightByChapter;
+    int furthestWave = 0;
 
     Stage stage;
     // The health of the base, its buildings and every zombie: a fight is getting somewhere while it changes.

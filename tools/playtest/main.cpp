@@ -28,7 +28,8 @@ constexpr Command kCommands[] = {
      "plays from a fresh save as a sensible player would, or as an idle one, or as a newcomer", playtest::BotCommand},
     {"monkey", "--minutes M", "touches at random (--advanced: from a save far into the game; --shot FILE: at the end)",
      playtest::MonkeyCommand},
-    {"tour", "DIR [--only LEG]", "takes a picture of every screen, popup and phase", playtest::TourCommand},
+    {"tour", "DIR [--only LEG] [--draw]", "takes a picture of every screen, popup and phase; --draw times each frame",
+     playtest::TourCommand},
 };
 
 constexpr int kUsageStatus = 2;

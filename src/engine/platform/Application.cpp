@@ -26,7 +26,7 @@ Application::Application(const ApplicationSettings& settings) {
     ProcessState::ResetAll();
     Random::Seed(settings.seed);
     Screen::SetSize(settings.screenSize);
-    Renderer::SetOverlay(DrawUi);
+    Renderer::SetOverlay(DrawUi, PlanUi);
     if (!settings.saveFolder.empty()) Store::Open(settings.saveFolder);
 }
 

@@ -29,6 +29,9 @@ constexpr float kOverlayDepth = 10000;
 
 struct State {
     Renderer::Overlay overlay;
+    Renderer::OverlayPlan overlayPlan;
+    // This frame's world lies wholly under the overlay.
+    bool worldHidden = false;
     FrameStats stats;
     SmoothingBudget smoothing;
     RenderTarget smoothWorld{RenderTarget::Edges::Smooth};
@@ -64,10 +67,14 @@ void BeginFrame() {
     state->stats = {};
     gl::CollectGarbage();
     PaintTargetTextures();
+    state->worldHidden = state->overlayPlan && state->overlayPlan(Camera::Main().Pointer());
 }
 
 void PaintMainWorld() {
-    if (const Ref<Camera> camera = Camera::Main()) {
+    if (state->worldHidden) {
+        // A screen with an opaque backdrop: a software rasteriser would spend most of the frame on unseen pixels.
+        RenderTarget::Clear(kNoCameraColor);
+    } else if (const Ref<Camera> camera = Camera::Main()) {
         PaintWorld(*camera);
     } else {
         RenderTarget::Clear(kNoCameraColor);
@@ -133,8 +140,9 @@ void Renderer::Step() {
     VirtualCamera::StepAll(Time::Delta());
 }
 
-void Renderer::SetOverlay(Overlay overlay) {
+void Renderer::SetOverlay(Overlay overlay, OverlayPlan plan) {
     state->overlay = std::move(overlay);
+    state->overlayPlan = std::move(plan);
 }
 
 void Renderer::CountDraw(int triangles) {

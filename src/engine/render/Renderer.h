@@ -25,11 +25,14 @@ public:
     // Called with the frame's framebuffer bound and the viewport on all of it; depth test, culling and scissor off;
     // blending on for premultiplied colours. `camera` is the main camera, or null.
     using Overlay = std::function<void(const Camera* camera, int width, int height)>;
+    // Called before the world is drawn, with no framebuffer of the frame's bound yet, to work out the overlay. True
+    // when the overlay will hide the whole frame, so that the world need not be drawn.
+    using OverlayPlan = std::function<bool(const Camera* camera)>;
 
     // The frame loop's part, drawn or not: sprite loads, particles and virtual cameras. Comes before the late update.
     static void Step();
 
-    static void SetOverlay(Overlay overlay);
+    static void SetOverlay(Overlay overlay, OverlayPlan plan = nullptr);
     // For whoever issues a draw call of their own.
     static void CountDraw(int triangles);
     static FrameStats Stats();

@@ -1,5 +1,7 @@
 #include "UiTest.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -89,6 +91,45 @@ TEST_F(UiDrawingTest, BillboardsFaceTheCameraAndTheNearestIsOnTop) {
     EXPECT_EQ(Red(140, 0), 255);
     EXPECT_EQ(Red(200, 0), 0);
     EXPECT_EQ(UiDrawCalls(), 1);
+}
+
+// A screen whose backdrop is opaque and fills it hides the world, which then costs nothing to draw.
+TEST_F(UiDrawingTest, AnOpaqueBackdropOverTheWholeScreenSparesTheWorld) {
+    struct Case {
+        const char* name;
+        Vec2 size;
+        float alpha;
+        bool hidesWorld;
+    };
+    // The screen is 1080 by 1920 canvas units.
+    const Case cases[] = {
+        {"whole and opaque", {1080, 1920}, 1, true},
+        {"larger than the screen", {1400, 2400}, 1, true},
+        {"see-through", {1080, 1920}, 0.9f, false},
+        {"a strip short", {1080, 1900}, 1, false},
+    };
+    Object::Create("Box").Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Object& screen = AddRect(canvas, {}, test.size).Owner();
+        Image& hidden = Add<Image>(screen, {-400, 0}, {100, 100});
+        hidden.color = Colors::Green;
+        Image& backdrop = Add<Image>(screen, {}, test.size);
+        backdrop.color = Colors::Red.WithAlpha(test.alpha);
+        Add<Image>(screen, {400, 0}, {100, 100}).color = Colors::White;
+        Shoot();
+
+        EXPECT_EQ(Renderer::Stats().worldDrawCalls == 0, test.hidesWorld);
+        // The backdrop, what lies on it and what it covers look the same either way.
+        EXPECT_NEAR(Red(0, 0), 255 * test.alpha, 2);
+        EXPECT_EQ(Red(400, 0), 255);
+        const Pixel beneath = picture.At(ToInt(kMiddle.x - 200), ToInt(kMiddle.y));
+        if (test.alpha == 1) {
+            EXPECT_EQ(beneath.g, 0);
+        }
+        screen.Destroy();
+        Step();
+    }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ struct Census {
     int tweens = 0;
     int routines = 0;
     // 0 under the sanitizers, which look for lost memory themselves.
-    int heapKb = 0;
+    double heapBytes = 0;
+    int HeapKb() const { return static_cast<int>(heapBytes / 1024); }
 };
 
 int CountTree(const Object& object) {
@@ -39,7 +40,14 @@ class LeakTest : public LevelTest {
 protected:
     enum class Ending { Win, Loss, Quit, Count };
 
+    // Every visit plays this chapter, counted from 0.
+    static constexpr int kChapter = 3;
+
     LeakTest() { WriteAdvancedSave(*game, 1); }
+
+    // A win moves the save on to the next chapter, which has a record of its own and may bring a bigger wave for the
+    // pools to fit. Both grow with progress, not with visits, so every visit goes back to the same chapter.
+    static void BackToChapter() { Data().SaveLevel(kChapter); }
 
     static bool InLevel() {
         const GameState state = *UIManager::gameState;
@@ -96,6 +104,7 @@ protected:
         for (const Ending ending : {Ending::Win, Ending::Loss, Ending::Quit}) {
             Play(Waves(1));
             EndLevel(ending);
+            BackToChapter();
         }
         game->Wait(5);
         Level().levelConfigSO = chapters;
@@ -109,7 +118,7 @@ protected:
                 .handlers = EventBase::TotalHandlerCount(),
                 .tweens = Tweens::ActiveCount() + Corvex::QuarnTween::Tween::CaseCount(),
                 .routines = Routines::RunningCount(),
-                .heapKb = static_cast<int>(mallinfo2().uordblks / 1024)};
+                .heapBytes = static_cast<double>(mallinfo2().uordblks)};
     }
 };
 
@@ -128,27 +137,83 @@ void ExpectLevel(const Census& now, const Census& before) {
     EXPECT_LE(now.tweens, before.tweens + kMenuAnimations);
     EXPECT_LE(now.routines, before.routines + kMenuAnimations);
     EXPECT_LE(now.handlers, before.handlers + poolGrowth / kObjectsPerHandler + kUnsweptHandlers);
-    EXPECT_LE(now.heapKb, before.heapKb + poolGrowth * kKbPerObject + kFirstUseKb);
+    EXPECT_LE(now.HeapKb(), before.HeapKb() + poolGrowth * kKbPerObject + kFirstUseKb);
+}
+
+// The heap after a visit, and what the pools held then.
+struct HeapPoint {
+    double visit = 0;
+    double pooled = 0;
+    double bytes = 0;
+};
+
+// The rise a visit of the least-squares plane bytes = a + b visit + c pooled. A pool keeps the most objects that it
+// ever had to lend at once, so an unlucky crowd late in the run raises the heap for good; this is the rise left without
+// it.
+double RiseAVisit(const std::vector<HeapPoint>& points) {
+    // Centred sums, so that the constant drops out.
+    double visit = 0, pooled = 0, bytes = 0;
+    for (const HeapPoint& point : points) {
+        visit += point.visit;
+        pooled += point.pooled;
+        bytes += point.bytes;
+    }
+    const auto n = static_cast<double>(points.size());
+    double vv = 0, vp = 0, pp = 0, vb = 0, pb = 0;
+    for (const HeapPoint& point : points) {
+        const double v = point.visit - visit / n, p = point.pooled - pooled / n, b = point.bytes - bytes / n;
+        vv += v * v;
+        vp += v * p;
+        pp += p * p;
+        vb += v * b;
+        pb += p * b;
+    }
+    const double determinant = vv * pp - vp * vp;
+    // Pools that never changed leave a plain line.
+    if (pp == 0) return vv == 0 ? 0 : vb / vv;
+    return determinant == 0 ? 0 : (vb * pp - pb * vp) / determinant;
+}
+
+TEST(LeakTestLine, RiseAVisitLeavesOutWhatThePoolsHold) {
+    // 3 bytes a visit, and 100 for each pooled object.
+    EXPECT_NEAR(RiseAVisit({{5, 10, 1015}, {6, 10, 1018}, {7, 12, 1221}, {8, 12, 1224}}), 3, 1e-9);
+    // Pools that stay put: a plain line, through points that scatter.
+    EXPECT_NEAR(RiseAVisit({{1, 4, 10}, {2, 4, 14}, {3, 4, 10}, {4, 4, 14}}), 0.8, 1e-9);
+    EXPECT_EQ(RiseAVisit({{5, 10, 100}}), 0);
 }
 
 TEST_F(LeakTest, NothingPilesUpFromOneVisitToTheMenuToTheNext) {
     // By then most of what is made at first use has been made.
     constexpr int kSettledLevel = 5;
-    OpenMenu(3);
+    // What the heap may gain a visit, on a line through every visit from the settled one on, the pools' growth aside.
+    // A short run says too little.
+    constexpr double kMostBytesPerVisit = 64;
+    constexpr int kFewestVisitsForALine = 100;
+    OpenMenu(kChapter);
     playtest::Monkey monkey(*game, 1);
     Census settled;
-    for (int level = 1; level <= QuickOrLong(9, 30); ++level) {
+    std::vector<HeapPoint> heap;
+    for (int level = 1; level <= QuickOrLong(9, 150); ++level) {
         SCOPED_TRACE(level);
         Go("Play");
         BuildEverywhere();
         PlayCarelessly(monkey, static_cast<float>(QuickOrLong(20, 60)));
         EndLevel(static_cast<Ending>(level % static_cast<int>(Ending::Count)));
+        BackToChapter();
 
         const Census now = TakeCensus();
         fmt::print("level={} objects={} pooled={} handlers={} tweens={} routines={} heap_kb={}\n", level, now.objects,
-                   now.pooled, now.handlers, now.tweens, now.routines, now.heapKb);
+                   now.pooled, now.handlers, now.tweens, now.routines, now.HeapKb());
         if (level == kSettledLevel) settled = now;
         if (level > kSettledLevel) ExpectLevel(now, settled);
+        if (level >= kSettledLevel) heap.push_back({double(level), double(now.pooled), now.heapBytes});
+    }
+    const double rise = RiseAVisit(heap);
+    std::vector<HeapPoint> unpooled = heap;
+    for (HeapPoint& point : unpooled) point.pooled = 0;
+    fmt::print("heap_bytes_per_visit={:.1f} with_pools={:.1f} visits={}\n", rise, RiseAVisit(unpooled), heap.size());
+    if (heap.size() >= kFewestVisitsForALine && settled.heapBytes > 0) {
+        EXPECT_LT(rise, kMostBytesPerVisit);
     }
 }
 

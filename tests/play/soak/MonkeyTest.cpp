@@ -14,12 +14,20 @@ namespace {
 class MonkeyTest : public GameTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(MonkeyTest, FiveCarelessMinutesBreakNothing) {
-    if (GetParam()) WriteAdvancedSave(*game, 1);
+    constexpr float kSeconds = 300;
+    const bool advanced = GetParam();
+    if (advanced) WriteAdvancedSave(*game, 1, playtest::kLateChapters);
     Monkey monkey(*game, 1);
-    monkey.Play(300);
-    EXPECT_EQ(monkey.Findings().Stuck(), std::nullopt);
-    EXPECT_TRUE(monkey.Findings().Debts().empty());
+    monkey.seeksFights = advanced;
+    monkey.Play(kSeconds);
+    const Watchdog& found = monkey.Findings();
+    EXPECT_EQ(found.Stuck(), std::nullopt);
+    EXPECT_TRUE(found.Debts().empty());
     EXPECT_GT(monkey.ThingsTried(), 5);
+    if (!advanced) return;
+    // Most of the time goes on the big waves of late chapters.
+    EXPECT_GT(found.FightSeconds(), kSeconds / 2);
+    for (const auto& [chapter, seconds] : found.FightSecondsByChapter()) EXPECT_GE(chapter, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, MonkeyTest, testing::Bool(),

@@ -8,7 +8,7 @@
 
 namespace playtest {
 
-// Both clocks count milliseconds from a moment of their own.
+// The clocks count milliseconds from a moment of their own.
 inline double WallClock() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -17,6 +17,13 @@ inline double WallClock() {
 inline double ThreadClock() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The work of all of the process's threads, the software rasteriser's included, however busy the machine is.
+inline double ProcessClock() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 

@@ -16,19 +16,27 @@ void MonkeyCommand(Arguments& arguments) {
     arguments.Finish();
 
     Driver driver(options);
-    if (advanced) WriteAdvancedSave(driver, options.seed);
+    if (advanced) WriteAdvancedSave(driver, options.seed, kLateChapters);
     Monkey monkey(driver, options.seed);
     monkey.relaunches = true;
+    monkey.seeksFights = advanced;
     monkey.Play(minutes * kSecondsPerMinute);
     if (picture) driver.Shot(*picture);
     // A fault while the game shuts down counts too.
     driver.Quit();
 
     const Watchdog& found = monkey.Findings();
+    // Seconds of fighting in each chapter, counted from 1.
+    std::vector<std::string> fights;
+    for (const auto& [chapter, seconds] : found.FightSecondsByChapter()) {
+        fights.push_back(fmt::format("{}:{:.0f}", chapter, seconds));
+    }
     fmt::print(
-        "touches={} faults={} stuck={:d} screens={} debts={} things={} lessons={} wins={} losses={} seconds={:.0f}\n",
+        "touches={} faults={} stuck={:d} screens={} debts={} things={} lessons={} wins={} losses={} seconds={:.0f} "
+        "fight_seconds={:.0f} fights={} furthest_wave={}\n",
         monkey.Touches(), driver.Faults(), found.Stuck().has_value(), found.ScreensSeen(), found.Debts().size(),
-        monkey.ThingsTried(), found.LessonsDone(), found.Wins(), found.Losses(), driver.SecondsPlayed());
+        monkey.ThingsTried(), found.LessonsDone(), found.Wins(), found.Losses(), driver.SecondsPlayed(),
+        found.FightSeconds(), fights.empty() ? "none" : fmt::to_string(fmt::join(fights, ",")), found.FurthestWave());
     if (found.Stuck()) throw Failure(*found.Stuck());
     if (!found.Debts().empty()) throw Failure(fmt::format("below zero: {}", fmt::join(found.Debts(), ", ")));
     driver.RequireNoFaults();

@@ -1,7 +1,10 @@
 #include "engine/ui/paint/UiPainter.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
+#include "engine/core/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/paint/UiAtlas.h"
@@ -48,6 +51,7 @@ void UiPainter::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    coversScreen = false;
 }
 
 void UiPainter::Paint(const Graphic& graphic, const UiView& graphicView) {
@@ -62,11 +66,13 @@ void UiPainter::Use(const Shared<Texture>& picture, const Rect& uv, Vec2 texelSh
     texture = picture;
     region = uv;
     shaping = texelShaping;
+    solid = false;
 }
 
 void UiPainter::UseSolid() {
     const std::optional<Rect> uv = atlas.Solid();
     Use(uv ? nullptr : Texture::White(), uv.value_or(Rect{}));
+    solid = true;
 }
 
 void UiPainter::UseTexture(const Shared<Texture>& picture, Vec2 shownSize) {
@@ -76,6 +82,25 @@ void UiPainter::UseTexture(const Shared<Texture>& picture, Vec2 shownSize) {
         ++halvings;
     const std::optional<Rect> uv = atlas.Picture(picture, halvings);
     Use(uv ? nullptr : picture, uv.value_or(Rect{Vec2(0), Vec2(1)}));
+}
+
+// A full-screen backdrop is a rectangle as wide and as tall as the screen, or more.
+bool UiPainter::PolygonCoversScreen() const {
+    if (!solid || polygon.size() != 4) return false;
+    Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vertex& vertex : polygon) {
+        if (vertex.color.a != 255 || vertex.position.w != 1) return false;
+        bounds.min = glm::min(bounds.min, Vec2(vertex.position));
+        bounds.max = glm::max(bounds.max, Vec2(vertex.position));
+    }
+    const auto atACorner = [&](const Vertex& vertex) {
+        const Vec2 point(vertex.position);
+        return (point.x == bounds.min.x || point.x == bounds.max.x) &&
+               (point.y == bounds.min.y || point.y == bounds.max.y);
+    };
+    const Vec2 screen = Screen::Size();
+    return std::ranges::all_of(polygon, atACorner) && bounds.min.x <= 0 && bounds.min.y <= 0 &&
+           bounds.max.x >= screen.x && bounds.max.y >= screen.y;
 }
 
 void UiPainter::ClipPolygon(const Rect& window) {
@@ -96,6 +121,10 @@ void UiPainter::Polygon(std::span<const UiPoint> points) {
     // Cutting the shapes here, rather than with the scissor test, keeps masks from splitting the batch.
     if (view.clip) ClipPolygon(*view.clip);
     if (polygon.size() < 3) return;
+    if (PolygonCoversScreen()) {
+        Clear();
+        coversScreen = true;
+    }
 
     if (batches.empty() || batches.back().texture != texture) {
         batches.push_back({texture});

@@ -41,6 +41,8 @@ public:
 
     void Clear();
     void Paint(const Graphic& graphic, const UiView& graphicView);
+    // Whether an opaque fill covers the whole screen. What lay beneath it has been dropped, since it cannot be seen.
+    bool CoversScreen() const { return coversScreen; }
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
@@ -61,6 +63,7 @@ public:
 private:
     void Use(const Shared<Texture>& picture, const Rect& uv, Vec2 texelShaping = {1, 0});
     void ClipPolygon(const Rect& window);
+    bool PolygonCoversScreen() const;
 
     UiAtlas& atlas;
     std::vector<Vertex> vertices;
@@ -72,6 +75,9 @@ private:
     Shared<Texture> texture;
     Rect region;
     Vec2 shaping{1, 0};
+    // Set while the shapes are filled with one opaque colour.
+    bool solid = false;
+    bool coversScreen = false;
     std::vector<Vertex> polygon;
 };
 

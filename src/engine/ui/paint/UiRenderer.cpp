@@ -24,7 +24,8 @@ const void* BufferOffset(std::size_t bytes) {
 // Owns the interface's atlas, buffers and shader.
 class UiRenderer {
 public:
-    void Draw(const Camera* camera) {
+    // Works out the triangles of this frame, and whether they hide the whole screen.
+    bool Plan(const Camera* camera) {
         if (!atlasTexture.Exists()) atlas = {};
         PaintAll(camera);
         if (atlas.HasOverflowed()) {
@@ -32,6 +33,13 @@ public:
             atlas = {};
             PaintAll(camera);
         }
+        planned = true;
+        return painter.CoversScreen();
+    }
+
+    void Draw(const Camera* camera) {
+        if (!planned) Plan(camera);
+        planned = false;
         if (painter.Batches().empty()) return;
         UploadAtlas();
         UploadTriangles();
@@ -106,6 +114,7 @@ private:
 
     UiAtlas atlas;
     UiPainter painter{atlas};
+    bool planned = false;
     gl::Program program{"ui"};
     gl::Handle atlasTexture{gl::Kind::Texture};
     gl::Handle vertexArray{gl::Kind::VertexArray};
@@ -116,6 +125,10 @@ private:
 Static<UiRenderer> uiRenderer;
 
 }  // namespace
+
+bool PlanUi(const Camera* camera) {
+    return uiRenderer->Plan(camera);
+}
 
 void DrawUi(const Camera* camera, int /*width*/, int /*height*/) {
     uiRenderer->Draw(camera);

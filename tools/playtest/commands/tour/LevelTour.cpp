@@ -138,11 +138,12 @@ void TourFirstLaunch(Tour& tour) {
         FollowHand(driver);
     }
 
-    driver.runFrame = [&tour](Application& app) {
-        app.Step(Driver::kFrame);
+    const engine::HandlerId watching = driver.afterFrame.Add(nullptr, [&tour] {
         if (!tour.Has("first_fight") && IsFightWellUnderWay()) tour.Snap("first_fight");
-    };
-    if (!Bot(driver, Bot::Effort::Sensible).PlayChapter().won) throw Failure("the first chapter was lost");
+    });
+    const bool won = Bot(driver, Bot::Effort::Sensible).PlayChapter().won;
+    driver.afterFrame.Remove(watching);
+    if (!won) throw Failure("the first chapter was lost");
     driver.Wait(kScreenSeconds);
     tour.Snap("victory");
     tour.Press("Continue");

@@ -43,6 +43,7 @@ void Tour::Press(std::string_view button) {
 
 void Tour::Snap(std::string_view name) {
     driver.Shot(*pictures.insert(FileOf(name)).first);
+    if (afterSnap) afterSnap(name);
 }
 
 void Tour::Visit(std::string_view button, std::string_view picture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
     const std::set<std::filesystem::path>& Pictures() const { return pictures; }
 
     Driver& driver;
+    // When set, it is told the name of every picture just after it is taken.
+    std::function<void(std::string_view)> afterSnap;
 
 private:
     std::filesystem::path FileOf(std::string_view name) const;
