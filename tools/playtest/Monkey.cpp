@@ -127,7 +127,9 @@ void Monkey::TouchTarget() {
     std::vector<Target> touchable = targets;
     std::erase_if(touchable, [this](const Target& target) {
         const std::string& name = target.object->Name();
-        return target.gesture == Target::Gesture::Drop || (mood.lingers && (name == "Play" || name == "Fight"));
+        // One that seeks fights would otherwise spend a third of them paused, for the button is always in reach.
+        return target.gesture == Target::Gesture::Drop || (mood.lingers && (name == "Play" || name == "Fight")) ||
+               (seeksFights && name == "Pause");
     });
     if (touchable.empty()) return TouchAnywhere();
     const Target& target = Choose(touchable);
