@@ -50,7 +50,7 @@ protected:
     void MakeMove() {
         if (FollowHand(*game) || playtest::IsTutorialBusy()) return;
         for (const char* button :
-             {"BeltGuide/Close", "Resume", "Fight", "Continue", "CloseNewHero", "Play", "MainTab"}) {
+             {"FirstGuide/Next", "FirstGuide/Close", "Fight", "Continue", "CloseNewHero", "Play", "MainTab"}) {
             if (game->CanTouch(button)) return game->Tap(button);
         }
     }

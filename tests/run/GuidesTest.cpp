@@ -120,14 +120,14 @@ TEST_F(NewcomerGuideTest, ThePauseScreenOpensTheGuideAndItsPagesGoRound) {
 }
 
 // Cards that pile up on the belt are cards the player does not know what to do with.
-TEST_F(NewcomerGuideTest, OpensByItselfOnceWhenTheCardsPileUp) {
+TEST_F(NewcomerGuideTest, OpensByItselfOnceWhenTheCardsPileUpAndPointsToThePauseScreen) {
     Store::SetInt(NewcomerGuide::kShownKey, 0);
     Play(Waves(4));
     const auto cards = [] { return Hud().mergeCardHerosCtr->Cards().Count(); };
     const auto waveEndsWithTheGuide = [&] {
         ClearWave();
         game->Wait(NewcomerGuide::kDelaySeconds + kScreenChange);
-        return *UIManager::gameState == GameState::MENUPAUSE && game->Sees("The card belt");
+        return game->CanTouch("FirstGuide/Next");
     };
     ASSERT_TRUE(game->WaitUntil([&] { return cards() > 0; }));
     ASSERT_LT(cards(), NewcomerGuide::kCardsThatPileUp);
@@ -135,9 +135,15 @@ TEST_F(NewcomerGuideTest, OpensByItselfOnceWhenTheCardsPileUp) {
 
     ASSERT_TRUE(game->WaitUntil([&] { return cards() >= NewcomerGuide::kCardsThatPileUp; }));
     EXPECT_TRUE(waveEndsWithTheGuide());
-    Go("BeltGuide/Close");
-    Go("Resume");
-    EXPECT_TRUE(UIManager::IsGame());
+    // It covers the level: the fight waits until the guide is read.
+    EXPECT_FALSE(game->CanTouch("Fight"));
+    EXPECT_TRUE(game->Sees("merge") && game->Sees("bin"));
+    Go("FirstGuide/Next");
+    EXPECT_TRUE(game->Sees("wood") && game->Sees("How to play"));
+    EXPECT_FALSE(game->CanTouch("FirstGuide/Next"));
+    Go("FirstGuide/Close");
+    game->Wait(kScreenChange);
+    EXPECT_TRUE(UIManager::IsGame() && game->CanTouch("Fight"));
 
     EXPECT_FALSE(waveEndsWithTheGuide());
     EXPECT_TRUE(NewcomerGuide::WasShown());

@@ -17,6 +17,7 @@
 #include "content/scenes/TroopLine.h"
 #include "content/screens/BuildPanel.h"
 #include "content/screens/Conveyor.h"
+#include "content/screens/GuidePages.h"
 #include "content/screens/Hud.h"
 #include "content/screens/MainMenu.h"
 #include "content/screens/PauseScreen.h"
@@ -63,8 +64,9 @@ void BuildGameScene() {
     BuildTroopLine(scene);
     BuildTimedRun(scene);
     BuildSpawnIndicators(scene);
-    // Last on the HUD, so that it covers all the rest.
+    // Last on the HUD, so that they cover all the rest.
     BuildCraftPanel(scene);
+    BuildFirstGuide(scene);
 
     // The menus.
     BuildMainMenu(scene);

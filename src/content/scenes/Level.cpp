@@ -3,6 +3,7 @@
 #include "content/scenes/Field.h"
 #include "content/scenes/SceneParts.h"
 #include "content/tables/Chapters.h"
+#include "content/tutorial/StepBuilder.h"
 #include "data/tables/GameConfig.h"
 #include "data/tables/SafeZoneConfig.h"
 #include "engine/scene/Object.h"
@@ -17,8 +18,20 @@ namespace {
 
 Shared<Corvex::GameConfig> GameSettings() {
     // The belt brings about ten cards a minute, most of them worth 1 in the bin.
-    return Share(
-        Corvex::GameConfig{.baseExperience = 15, .silverStart = 60, .PointBattle = {0, 0, field::kBattleLineZ}});
+    // The two pages that open once by themselves, when a newcomer's belt fills up: the short form of the guide that
+    // the pause screen holds.
+    List<std::string> firstGuide{
+        "Three " + Stress("alike") + " side by side on the belt\n" + Stress("merge") +
+            " into a rarer card.\n\nDrag a card you do not need\ninto the " + Stress("bin") + " for " +
+            Stress("experience") + ":\na full bar brings a new skill.",
+        "Buildings cost " + Stress("wood") +
+            ".\nLumber houses pay it after every wave,\nand trees in the light give more." +
+            "\n\nRead it all again any time:\n" + Stress("Pause") + ", then " + Stress("How to play") + ".",
+    };
+    return Share(Corvex::GameConfig{.baseExperience = 15,
+                                    .silverStart = 60,
+                                    .guide = std::move(firstGuide),
+                                    .PointBattle = {0, 0, field::kBattleLineZ}});
 }
 
 Shared<Corvex::SafeZoneConfig> SafeZones() {

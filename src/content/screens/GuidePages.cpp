@@ -2,10 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "content/scenes/SceneParts.h"
 #include "content/tables/Buildings.h"
 #include "content/tutorial/StepBuilder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "framework/screens/UIManager.h"
+#include "run/hud/NewcomerGuide.h"
+#include "run/hud/UIGameCtr.h"
+#include "run/timed/UIElementGuide.h"
 #include "run/timed/UIGuide.h"
 
 using namespace engine;
@@ -71,6 +76,28 @@ UIGuideManager& AddGuidePages(Parent parent) {
         manager.uIGuides.Add(AddPage(root, pages[i], static_cast<int>(i) + 1, static_cast<int>(pages.size())));
     }
     return manager;
+}
+
+void BuildFirstGuide(SceneParts& scene) {
+    const Popup popup =
+        AddPopup(scene.hud, "FirstGuide", {.title = "Good to know", .size = {900, 900}, .closeName = ""});
+    AddIcon(popup.body, "Icon", Place::Top(kIconSize, {0, 10}), "info");
+    Label& text = AddLabel(popup.body, "Text", Place::Inset({10, 230, 10, 180}), {.text = "", .color = UiColors::Ink});
+    ButtonParts next =
+        AddButton(popup.body, "Next", Place::Bottom(kButtonSize), {.text = "Next", .icon = "arrow_right"});
+    ButtonParts close =
+        AddButton(popup.body, "Close", Place::Bottom(kButtonSize), {.text = "Got it", .color = UiColors::Green});
+    Object& root = popup.group.Owner();
+    Corvex::UIElementGuide& guide = root.Add<Corvex::UIElementGuide>([&](Corvex::UIElementGuide& fields) {
+        fields.description = text;
+        fields.buttonNext = next.button.Owner();
+        fields.buttonClose = close.button.Owner();
+        fields.canvasGroup = popup.group;
+    });
+    next.button.onClick.Add(&guide, &Corvex::UIElementGuide::OnNext);
+    close.button.onClick.Add(&guide, &Corvex::UIElementGuide::OnClose);
+    root.SetActive(false);
+    scene.ui->Owner().Add<NewcomerGuide>([&](NewcomerGuide& watcher) { watcher.firstGuide = guide; });
 }
 
 }  // namespace content

@@ -5,8 +5,15 @@
 class UIGuideManager;
 
 namespace content {
+struct SceneParts;
+}
+
+namespace content {
 
 // The pages that tell a newcomer what the belt, the bin and wood are for. They lie over the pause screen.
 UIGuideManager& AddGuidePages(Parent parent);
+
+// The two pages that open by themselves once, over the level, and the watcher that opens them. Last on the HUD.
+void BuildFirstGuide(SceneParts& scene);
 
 }  // namespace content

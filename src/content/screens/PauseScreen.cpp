@@ -6,7 +6,6 @@
 #include "content/screens/IconLists.h"
 #include "framework/screens/UIManager.h"
 #include "run/hud/ListViewManager.h"
-#include "run/hud/NewcomerGuide.h"
 #include "run/hud/UIMenuPause.h"
 #include "run/timed/UIGuide.h"
 
@@ -37,7 +36,6 @@ void BuildPauseScreen(SceneParts& scene) {
                                         {.text = "How to play", .color = UiColors::Blue, .icon = "info"});
     guideButton.button.onClick.Add(&guide, [&guide] { guide.Show(GuideType::Element); });
     screen.btnGuide = guideButton.button.Owner();
-    scene.ui->Owner().Add<NewcomerGuide>();
 }
 
 }  // namespace content

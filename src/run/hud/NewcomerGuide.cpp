@@ -5,7 +5,7 @@
 #include "run/GameManager.h"
 #include "run/conveyor/MergeCardHeros.h"
 #include "run/hud/UIGameCtr.h"
-#include "run/timed/UIGuide.h"
+#include "run/timed/UIElementGuide.h"
 #include "run/tutorial/TutorialManager.h"
 #include "run/tutorial/TutorialStepController.h"
 
@@ -39,8 +39,7 @@ Routine NewcomerGuide::OpenSoon() {
     co_await Seconds{kDelaySeconds};
     if (!IsNeeded()) co_return;
     MarkShown();
-    UIManager::instance()->SetMenuPause();
-    UIGuideManager::Instance()->Show(GuideType::Element);
+    if (firstGuide) firstGuide->Owner().SetActive(true);
 }
 
 bool NewcomerGuide::IsNeeded() {

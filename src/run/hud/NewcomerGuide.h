@@ -2,14 +2,22 @@
 
 #include <string_view>
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
 
-// Opens the guide once in a player's life, over the pause screen, when a build phase begins with the belt nearly
-// full: cards that pile up are cards the player has not learned to use, and the guide's pages say what they are for,
-// and where the wood comes from. It waits for the lessons of the levels to be over, so that it never covers one.
+namespace Corvex {
+class UIElementGuide;
+}
+
+// Opens the two pages of the first guide once in a player's life, when a build phase begins with the belt nearly
+// full: cards that pile up are cards the player has not learned to use, and the pages say what they are for, where
+// the wood comes from, and that the pause screen tells it all again. It waits for the lessons of the levels to be
+// over, so that it never covers one.
 class NewcomerGuide : public engine::Component {
 public:
+    engine::Ref<Corvex::UIElementGuide> firstGuide;
+
     static constexpr std::string_view kShownKey = "GuideShown";
     static constexpr int kCardsThatPileUp = 8;
     // Long enough for a lesson that the phase brings to have begun.

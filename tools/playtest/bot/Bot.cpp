@@ -67,18 +67,14 @@ Attempt Bot::PlayChapter() {
     return attempt;
 }
 
-// The guide opens by itself once, over the pause screen. Every player closes it and plays on.
+// The first guide opens by itself once, over the level. Every player reads its two pages and plays on.
 bool Bot::PutTheGuideAway() {
-    for (const std::string_view close : {"BeltGuide/Close", "BinGuide/Close", "WoodGuide/Close"}) {
-        if (!driver.CanTouch(close)) continue;
-        driver.Tap(close);
-        driver.Wait(kScreenSeconds);
-        Await(driver, "the pause screen's Resume", [this] { return driver.CanTouch("Resume"); });
-        driver.Tap("Resume");
-        driver.Wait(kScreenSeconds);
-        return true;
-    }
-    return false;
+    if (!driver.CanTouch("FirstGuide/Next")) return false;
+    driver.Tap("FirstGuide/Next");
+    Await(driver, "the first guide's last page", [this] { return driver.CanTouch("FirstGuide/Close"); });
+    driver.Tap("FirstGuide/Close");
+    driver.Wait(kScreenSeconds);
+    return true;
 }
 
 // A first launch goes straight into a level.
@@ -124,6 +120,8 @@ void Bot::Prepare() {
         novice.BuyPieces();
         novice.BuildNearest();
     }
+    // The guide may have opened meanwhile, over the fight button.
+    PutTheGuideAway();
     driver.Tap("Fight");
     Await(driver, "the wave to start", [] { return !IsShowing(Screen::Building); });
 }
