@@ -76,6 +76,15 @@ TEST_P(LaterLaunchTest, ALaterLaunchOpensTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(AnyFlag, LaterLaunchTest, testing::Values(1, -1, 5));
 
+TEST_F(ScreensTest, WithTheStartMenuOffEveryLaunchGoesIntoALevel) {
+    Store::SetInt("First", 5);
+    ui->isShowStart = false;
+    ui->OnStart();
+    EXPECT_EQ(heard, "resume game load ");
+    EXPECT_EQ(Shown(), "GameScreen ");
+    EXPECT_EQ(Store::GetInt("First"), 1);
+}
+
 TEST_F(ScreensTest, TheSettingsCloseToWhereTheyWereOpened) {
     ui->SetMenu();
     ui->SetSettingsOnMenu();
