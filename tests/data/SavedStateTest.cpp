@@ -240,11 +240,16 @@ TEST_F(SavedStateTest, AFailedWriteLeavesTheStoredBuildingsAlone) {
 TEST_F(SavedStateTest, ASecondManagerLeavesTheFirstInCharge) {
     Load();
     const auto card = data->GetHeroCardCollection("01");
+    // Written by others, as the talent and wall upgrades do: the second's load reads them into the shared counts.
+    Store::SetInt("COINS", 777);
+    Store::SetInt("WallLevel", 4);
     const Ref second = Object::Create("Second").Add<DataManager>(content::SetTables);
     Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(DataManager::Instance(), data);
     EXPECT_EQ(data->GetHeroCardCollection("01"), card);
+    EXPECT_EQ(*DataManager::COINS, 777);
+    EXPECT_EQ(*DataManager::WALL_LEVEL, 4);
 }
 
 TEST_F(SavedStateTest, ProgressGoesUnderItsKeys) {

@@ -96,6 +96,15 @@ TEST_F(ScreensTest, TheSettingsCloseToWhereTheyWereOpened) {
     EXPECT_EQ(Shown(), "GameScreen ");
 }
 
+TEST_F(ScreensTest, ANoticeComesOverTheScreenBelowAndTheMenuTakesItAway) {
+    ui->SetGame();
+    ui->SetNotiBox();
+    EXPECT_EQ(*UIManager::gameState, GameState::NOTIBOX);
+    EXPECT_EQ(Shown(), "GameScreen NoticeScreen ");
+    ui->SetMenu();
+    EXPECT_EQ(Shown(), "MenuScreen ");
+}
+
 TEST_F(ScreensTest, TheLastOfSeveralQuickChangesIsTheOneThatStays) {
     ui->SetGame();
     for (int i = 0; i < 3; ++i) {
