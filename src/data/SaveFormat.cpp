@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <optional>
 
 #include "data/SavedLimits.h"
@@ -98,13 +99,15 @@ private:
     List<std::string> findings;
 };
 
-// A number may also come as text, so long as the text is a number and nothing else.
-double ReadNumber(const Json& json) {
-    if (json.is_number()) return json.get<double>();
-    if (json.is_string()) {
-        if (const auto number = ParseSavedNumber(json.get<std::string>())) return *number;
-    }
-    throw Error(fmt::format("expected number, found {}", json.type_name()));
+// A whole number, which may also come as text so long as the text is a number and nothing else. A fraction is not
+// taken for the whole number below it: that would lose part of it without a word.
+double ReadWholeNumber(const Json& json) {
+    std::optional<double> number;
+    if (json.is_number()) number = json.get<double>();
+    if (json.is_string()) number = ParseSavedNumber(json.get<std::string>());
+    if (!number) throw Error(fmt::format("expected number, found {}", json.type_name()));
+    if (std::trunc(*number) != *number) throw Error(fmt::format("expected a whole number, found {}", json.dump()));
+    return *number;
 }
 
 void FromJson(const Json& json, std::string& value, Findings&) {
@@ -124,14 +127,14 @@ void FromJson(const Json& json, bool& value, Findings&) {
 }
 
 void FromJson(const Json& json, int& value, Findings&) {
-    value = ToInt(ReadNumber(json));
+    value = ToInt(ReadWholeNumber(json));
 }
 
 // A number that names no value keeps the default.
 template <class Enum>
 requires std::is_enum_v<Enum>
 void FromJson(const Json& json, Enum& value, Findings&) {
-    const auto number = static_cast<Enum>(ToInt(ReadNumber(json)));
+    const auto number = static_cast<Enum>(ToInt(ReadWholeNumber(json)));
     if (List<Enum>(EnumValues<Enum>()).Contains(number)) value = number;
 }
 

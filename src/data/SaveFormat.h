@@ -46,7 +46,7 @@ struct Reading {
 // Reads record by record. Missing and null members keep their defaults, null records are left out, numbers are
 // brought into range, and a null text is an empty collection. A member of the wrong type keeps its default, unless
 // it is the record's identity, when the record is left out; either is listed in the reading's damage. A number may
-// come as text and a yes or no as 0 or 1.
+// come as text and a yes or no as 0 or 1; a fraction where a whole number belongs is of the wrong type.
 // Throws Error when the text is not JSON or the collection itself has another shape.
 template <class Collection>
 Reading<Collection> Read(const std::string& text);

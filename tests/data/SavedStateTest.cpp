@@ -119,7 +119,8 @@ TEST_F(SavedStateTest, ADamagedRecordCostsOnlyItself) {
         return fmt::format(R"({{"Id":{},"Level":2,"HP":{},"Damage":4,"Rarity":1}})", id, hp);
     };
     const std::string cards = "[" + card(1, "5") + "," + card(3, "\"abc\"") + "," + card(2, "\"7\"") + "," +
-                              R"({"Id":1,"Level":9},)" + card(4, "6.0") + "]";
+                              R"({"Id":1,"Level":9},)" + card(4, "6.0") + "," + card(5, "\"7.5\"") + "," +
+                              card(6, "2.5") + "]";
     const std::string bag = "[" + item(R"("100002")", "25") + "," + item("5", "25") + ",7," +
                             item(R"("130010")", "\"x\"") + "," + item(R"("110003")", "\"11\"") + "]";
     const std::string heroes = R"({"0":{"Equipment":{"Hat":{"Id":"100002","Level":1},"Ring":{"Id":[]}},)"
@@ -140,9 +141,10 @@ TEST_F(SavedStateTest, ADamagedRecordCostsOnlyItself) {
         EXPECT_EQ(Store::GetString("HeroEquipment_unreadable"), heroes);
 
         const auto& deck = data->CardsCollectionData();
-        ASSERT_EQ(deck.Count(), 4);
-        const std::pair<const char*, int> levels[] = {{"01", 5}, {"03", 1}, {"02", 7}, {"04", 6}};
-        for (int i = 0; i < 4; ++i) {
+        // A fraction is not a level: it is not cut down to the level below, but taken for damage.
+        const std::pair<const char*, int> levels[] = {{"01", 5}, {"03", 1}, {"02", 7}, {"04", 6}, {"05", 1}, {"06", 1}};
+        ASSERT_EQ(deck.Count(), std::ssize(levels));
+        for (int i = 0; i < deck.Count(); ++i) {
             EXPECT_EQ(deck[i]->Id, levels[i].first);
             EXPECT_EQ(deck[i]->Level, levels[i].second);
             EXPECT_EQ(deck[i]->Quantity, 3);
@@ -238,11 +240,16 @@ TEST_F(SavedStateTest, AFailedWriteLeavesTheStoredBuildingsAlone) {
 TEST_F(SavedStateTest, ASecondManagerLeavesTheFirstInCharge) {
     Load();
     const auto card = data->GetHeroCardCollection("01");
+    // Written by others, as the talent and wall upgrades do: the second's load reads them into the shared counts.
+    Store::SetInt("COINS", 777);
+    Store::SetInt("WallLevel", 4);
     const Ref second = Object::Create("Second").Add<DataManager>(content::SetTables);
     Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(DataManager::Instance(), data);
     EXPECT_EQ(data->GetHeroCardCollection("01"), card);
+    EXPECT_EQ(*DataManager::COINS, 777);
+    EXPECT_EQ(*DataManager::WALL_LEVEL, 4);
 }
 
 TEST_F(SavedStateTest, ProgressGoesUnderItsKeys) {

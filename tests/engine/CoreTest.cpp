@@ -126,6 +126,20 @@ TEST(Core, NumbersColoursAndEnumsAsText) {
 
 namespace {
 
+// The save is opened before the log file, and what it finds must be in the file too.
+TEST(Core, TheLogFileBeginsWithWhatCameBeforeIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "log.txt";
+    Log::Write(LogLevel::Warning, "the save was mended");
+    ASSERT_TRUE(Log::ToFile(file));
+    Log::Write(LogLevel::Warning, "the game began");
+    ASSERT_TRUE(Log::ToFile({}));
+    std::ifstream log(file);
+    const std::string text{std::istreambuf_iterator<char>(log), {}};
+    EXPECT_LT(text.find("the save was mended"), text.find("the game began"));
+    EXPECT_NE(text.find("the game began"), std::string::npos);
+}
+
 // The log in its file stays within its bound: a few files of a megabyte, the newest one under the given name.
 TEST(Core, TheLogFileIsRotatedAndBounded) {
     const TemporaryFolder folder;

@@ -76,6 +76,15 @@ TEST_P(LaterLaunchTest, ALaterLaunchOpensTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(AnyFlag, LaterLaunchTest, testing::Values(1, -1, 5));
 
+TEST_F(ScreensTest, WithTheStartMenuOffEveryLaunchGoesIntoALevel) {
+    Store::SetInt("First", 5);
+    ui->isShowStart = false;
+    ui->OnStart();
+    EXPECT_EQ(heard, "resume game load ");
+    EXPECT_EQ(Shown(), "GameScreen ");
+    EXPECT_EQ(Store::GetInt("First"), 1);
+}
+
 TEST_F(ScreensTest, TheSettingsCloseToWhereTheyWereOpened) {
     ui->SetMenu();
     ui->SetSettingsOnMenu();
@@ -85,6 +94,15 @@ TEST_F(ScreensTest, TheSettingsCloseToWhereTheyWereOpened) {
     ui->SetSettings();
     ui->CloseSettings();
     EXPECT_EQ(Shown(), "GameScreen ");
+}
+
+TEST_F(ScreensTest, ANoticeComesOverTheScreenBelowAndTheMenuTakesItAway) {
+    ui->SetGame();
+    ui->SetNotiBox();
+    EXPECT_EQ(*UIManager::gameState, GameState::NOTIBOX);
+    EXPECT_EQ(Shown(), "GameScreen NoticeScreen ");
+    ui->SetMenu();
+    EXPECT_EQ(Shown(), "MenuScreen ");
 }
 
 TEST_F(ScreensTest, TheLastOfSeveralQuickChangesIsTheOneThatStays) {

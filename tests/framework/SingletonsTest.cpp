@@ -1,6 +1,7 @@
 #include "framework/Singletons.h"
 
 #include "engine/scene/World.h"
+#include "framework/Global.h"
 #include "framework/UpdateManager.h"
 #include "support/EngineTest.h"
 
@@ -52,6 +53,21 @@ TEST_F(SingletonsTest, OneIsMadeOnDemandOnlyOnce) {
     EXPECT_EQ(OnDemand::Instance()->Owner().Name(), "[@OnDemand]");
     EXPECT_TRUE(OnDemand::Instance());
     EXPECT_EQ(FindAll<OnDemand>().Count(), 1);
+}
+
+TEST_F(SingletonsTest, ALaterPersistentRootTakesItsWholeObjectWithIt) {
+    Object& first = Object::Create("Root");
+    first.AddChild("Sound");
+    first.Add<Global>();
+    Object& second = Object::Create("Root");
+    const Ref<Object> secondChild = second.AddChild("Sound");
+    second.Add<Global>();
+    const Ref<Object> firstRef = first, secondRef = second;
+    Step();
+    EXPECT_FALSE(secondRef);
+    EXPECT_FALSE(secondChild);
+    ASSERT_TRUE(firstRef);
+    EXPECT_EQ(firstRef->Children().Count(), 1);
 }
 
 TEST_F(SingletonsTest, TheSlowTickKeepsItsBeatForLateSubscribers) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -21,6 +22,15 @@ std::unique_ptr<spdlog::logger> logFile;
 // The file and the copies that rotation keeps: four megabytes at most.
 constexpr std::size_t kFileBytes = 1 << 20;
 constexpr std::size_t kOlderFiles = 3;
+
+// What went to the terminal before the file was opened: the save is opened first, and what it found belongs in the
+// file too. Only the latest are kept.
+struct EarlyLine {
+    spdlog::level::level_enum level;
+    std::string text;
+};
+std::vector<EarlyLine> earlyLines;
+constexpr std::size_t kEarlyLinesKept = 100;
 
 // A fault in an update comes back every frame, and would scroll everything else out of the terminal.
 constexpr int kMostRepeats = 3;
@@ -68,6 +78,7 @@ bool Log::ToFile(const std::filesystem::path& file) {
         logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %l: %v");
         // What comes before a crash is what is read first.
         logger->flush_on(spdlog::level::warn);
+        for (const EarlyLine& line : std::exchange(earlyLines, {})) logger->log(line.level, "{}", line.text);
         logFile = std::move(logger);
         return true;
     } catch (const spdlog::spdlog_ex& error) {
@@ -88,7 +99,11 @@ void Log::Write(LogLevel level, std::string_view line) {
     } else if (IsOn(level)) {
         const int count = CountRepeat(line);
         if (count > kMostRepeats) return;
-        Output().log(kLevels[static_cast<int>(level)], "{}{}", line, count == kMostRepeats ? " (not shown again)" : "");
+        const std::string text = fmt::format("{}{}", line, count == kMostRepeats ? " (not shown again)" : "");
+        Output().log(kLevels[static_cast<int>(level)], "{}", text);
+        if (logFile) return;
+        if (earlyLines.size() >= kEarlyLinesKept) earlyLines.erase(earlyLines.begin());
+        earlyLines.push_back({kLevels[static_cast<int>(level)], text});
     }
 }
 

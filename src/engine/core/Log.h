@@ -17,7 +17,8 @@ namespace Log {
 // Lines below this level are dropped. It starts at Warning.
 void SetLevel(LogLevel level);
 // From now on the log goes to that file, which is started afresh with the older ones kept beside it up to a bound,
-// and nothing more goes to the terminal. Says whether the file could be opened; if not, the terminal keeps the log.
+// and nothing more goes to the terminal; the latest lines that went to the terminal before are written into it first.
+// Says whether the file could be opened; if not, the terminal keeps the log.
 // An empty path gives the log back to the terminal.
 bool ToFile(const std::filesystem::path& file);
 bool IsOn(LogLevel level);
