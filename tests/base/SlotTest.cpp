@@ -51,6 +51,21 @@ TEST_F(SlotTest, TheCastleIsPaidForAtOnceAndOpensARingOfSlotsWhenTheZoneHasGrown
     EXPECT_EQ(OfferedSlots(), 0);
 }
 
+TEST_F(SlotTest, ACastleFinishedInAFightLabelsTheButtonOfTheNextBuildPhase) {
+    Slot("CastleSlot").BuildTower(Kind("0"));
+    game->Tap("Fight");
+    game->Wait(kWork);
+    ASSERT_FALSE(Slot("CastleSlot").IsEmpty());
+    EXPECT_FALSE(game->CanTouch("Fight"));
+
+    ASSERT_TRUE(game->WaitUntil([] { return Spawner().IsCurrentWaveComplete(); }));
+    KillEnemies();
+    ASSERT_TRUE(game->WaitUntil([] { return Level().CurrentPhase() == GamePhase::BuildPhase; }));
+    EXPECT_TRUE(game->CanTouch("Fight"));
+    EXPECT_TRUE(Hud()._fightTextButton->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(Hud()._fightTextButton->Text(), "+ " + ToText(Data().GetWaveData(2)->SilverReward));
+}
+
 TEST_F(SlotTest, UpgradesWaitForTheZoneRestoreHealthAndEndAtTheLastLevel) {
     SetZoneLevel(1);
     Data().UpdateBuildingLevel(BuildingIds::ArrowTower, 3);

@@ -59,9 +59,8 @@ void SlotBuildingBehaviour::BeginBuild(const Shared<BuildingData>& config) {
 void SlotBuildingBehaviour::FinishBuild(const Shared<BuildingData>& config) {
     SpawnBuilding(config);
     if (slotBuildingType == BuildingType::Base) {
-        // The work may outlast the build phase, and a fight has no use for the button.
-        const Ref<GameManager> game = GameManager::Instance();
-        if (game->CurrentPhase() == GamePhase::BuildPhase) game->OpenFightButton();
+        // Work that outlasts the build phase labels the button all the same; the button itself waits for the next one.
+        GameManager::Instance()->OpenFightButton();
         SafeZoneController::Instance()->UpgradeZoneLevel();
     } else if (slotBuildingType == BuildingType::Wall && buildingBehaviour) {
         buildingBehaviour->SetModelWall(levelUnlockCondition);

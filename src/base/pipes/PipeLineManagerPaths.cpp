@@ -118,9 +118,9 @@ void PipeLineManager::CheckAndConnectPaths() {
             route.points.AddAll(branch);
             const Pieces line = GetPipesFromPath(branch);
             AddMissing(connected, line);
-            if (line.back()->IsSpawner() || IsExitBlocked(branch.back()->Position(), line)) {
-                AddMissing(_errorConnected, line);
-            }
+            // A line that runs into a house is faulty, and its exit is looked at all the same.
+            const bool endsAtHouse = line.back()->IsSpawner();
+            if (IsExitBlocked(branch.back()->Position(), line) || endsAtHouse) AddMissing(_errorConnected, line);
         }
         if (!route.points.empty()) _connectedPaths.Add(std::move(route));
     }

@@ -65,7 +65,10 @@ TEST_F(PipeBoardTest, PathCheckJudgesEachBoard) {
                 Lay(spot.kind, spot.row, spot.column);
             }
         }
+        log.lines.clear();
         Board().CheckAndConnectPaths();
+        // Every line's exit is looked at, that of a line that runs into a house too.
+        EXPECT_TRUE(log.Has("Collider found: Tile_"));
 
         for (const Spot& spot : board.spots) {
             const Ref<PipeLine> piece = At(spot.row, spot.column);
