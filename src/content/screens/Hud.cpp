@@ -8,6 +8,7 @@
 #include "content/scenes/SceneParts.h"
 #include "content/screens/IconLists.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Layout.h"
 #include "framework/effects/EffectCollectCoin.h"
 #include "framework/screens/SliderTextAnimation.h"
 #include "framework/screens/UIManager.h"
@@ -97,8 +98,14 @@ void AddButtons(SceneParts& scene, UIGameCtr& hud) {
                   {.text = "Fight", .color = UiColors::Yellow, .icon = "swords", .price = "+ 0", .priceIcon = "gold"});
     hud._fightButton = fight.button;
     hud._fightTextButton = fight.price;
-    // Until the castle stands nothing tells what the coming wave pays, and a "+ 0" would promise nothing.
-    fight.price->Owner().Parent()->SetActive(false);
+    // Until the castle stands nothing tells what the coming wave pays, and a "+ 0" would promise nothing. The caption
+    // then takes the whole face, and shares it with the price from the first price on.
+    Object& price = *fight.price->Owner().Parent();
+    price.Parent()->Add<VerticalLayout>([](VerticalLayout& lines) {
+        lines.shareLength = true;
+        lines.stretchAcross = true;
+    });
+    price.SetActive(false);
 }
 
 void AddCraftButton(UIGameCtr& hud) {
