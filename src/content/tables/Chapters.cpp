@@ -51,13 +51,15 @@ LevelConfig FirstNight() {
     }};
 }
 
-// Runners, and the first flanks. The last two waves are too much for the line that the tutorial lays.
+// Runners, and the first flanks. The last two waves are too much for the line that the tutorial lays, and it is the
+// crowd up the middle that beats it: the runners on the flanks come few and spread out, so that they wear the wall down
+// rather than tear it down in seconds.
 LevelConfig Flanks() {
     return {.waves = {
         Wave({Group(10, kWalker, 1.5f)}),
         Wave({Group(12, kWalker, 1.3f), Group(5, kRunner, 1.2f, TopLeft, 14)}),
-        Wave({Group(18, kWalker, 0.9f), Group(8, kRunner, 0.8f, TopRight, 13)}),
-        Wave({Group(34, kWalker, 0.6f), Group(8, kRunner, 0.6f, TopLeft, 5), Group(8, kRunner, 0.6f, TopRight, 11)}),
+        Wave({Group(20, kWalker, 0.9f), Group(6, kRunner, 1.0f, TopRight, 13)}),
+        Wave({Group(38, kWalker, 0.55f), Group(6, kRunner, 1.0f, TopLeft, 8), Group(6, kRunner, 1.0f, TopRight, 10)}),
     }};
 }
 
@@ -68,7 +70,7 @@ LevelConfig GateAndClub() {
         Wave({Group(8, kWalker, 1.4f)}),
         Wave({Group(10, kWalker, 1.3f), Group(3, kRunner, 1.2f, TopRight, 10)}),
         Wave({Group(10, kWalker, 1.2f), Group(1, kBrute, 0, Top, 2), Group(3, kRunner, 1.2f, TopLeft, 8)}),
-        Wave({Group(14, kWalker, 1.1f), Group(1, kBrute, 0, Top, 3), Group(3, kRunner, 1.2f, TopRight, 8)}),
+        Wave({Group(12, kWalker, 1.2f), Group(1, kBrute, 0, Top, 3), Group(3, kRunner, 1.2f, TopRight, 8)}),
     }, .multiplicationGateDatas = {{kMiddleGate, 2}}};
 }
 

@@ -57,9 +57,12 @@ std::optional<Target> AffordableBuild(Driver& driver) {
     return std::nullopt;
 }
 
+// The button sits on the card's price strip, which sits on the card.
 bool BuildsTheCastle(const Target& button) {
-    const Ref<Object> card = button.object->Parent();
-    return card && card->Name() == "Building" + std::string(kCastleId);
+    for (Ref<Object> holder = button.object->Parent(); holder; holder = holder->Parent()) {
+        if (holder->Name() == "Building" + std::string(kCastleId)) return true;
+    }
+    return false;
 }
 
 }  // namespace
