@@ -4,6 +4,7 @@
 #include "combat/skills/StatType.h"
 #include "combat/troops/AllyAI.h"
 #include "combat/troops/BaseAllyBehavior.h"
+#include "engine/nav/NavAgent.h"
 
 using namespace engine;
 using namespace BuildingIds;
@@ -98,6 +99,25 @@ TEST_F(BarracksTest, AnAllyChasesWhatItCanSeeButNotOnTheWayHome) {
     Level().EnterBuildPhase();
     game->WaitUntil([&] { return static_cast<bool>(brain.CurrentTarget()); }, 6);
     EXPECT_LT(Distance(guard.Position(), home), 1.1f);
+}
+
+TEST_F(BarracksTest, AnAllyBackHomeLooksAgainOnlyWhenItsNextLookIsDue) {
+    Object& guard = RaiseBarracks(MeleeBarracks).ActiveAllies()[0]->Owner();
+    AllyAI& brain = *guard.Get<AllyAI>();
+    const Dummy target = AddDummy(guard.Position() + kForward * 5.0f);
+    // It looks twice a second, and one look falls in the frame that finds the zombie.
+    ASSERT_TRUE(game->WaitUntil([&] { return static_cast<bool>(brain.CurrentTarget()); }, 2));
+    // Called back from far, it stands still on the way.
+    brain.SetSpawnPoint(guard.Position() - kForward * 5.0f);
+    brain.ReturnToSpawn();
+    guard.Get<NavAgent>()->speed = 0;
+    game->Wait(0.75f);
+    // Home is where it stands, and it gets there after one look fell due on the way, at 0.5 s.
+    brain.SetSpawnPoint(guard.Position());
+    game->Wait(0.1f);
+    EXPECT_FALSE(brain.CurrentTarget());
+    game->Wait(0.3f);
+    EXPECT_EQ(brain.CurrentTarget(), &target.zombie->Owner());
 }
 
 }  // namespace

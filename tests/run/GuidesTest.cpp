@@ -73,14 +73,27 @@ TEST_F(TimedRunTest, TheElementGuideTurnsItsPageAndOpensAfreshEachTime) {
         fields.buttonClose = panel.AddChild("Close");
     });
     for (int opening = 0; opening < 2; ++opening) {
+        // It grows out of four fifths of its size and fades in for 0.3 s, and shrinks back and fades out in 0.2 s.
         panel.SetActive(true);
-        game->Wait(kScreenChange);
+        EXPECT_FLOAT_EQ(panel.LocalScale().x, 0.8f);
+        EXPECT_FLOAT_EQ(guide.canvasGroup->alpha, 0);
+        game->Wait(0.15f);
+        EXPECT_GT(guide.canvasGroup->alpha, 0.2f);
+        EXPECT_LT(guide.canvasGroup->alpha, 0.9f);
+        game->Wait(0.2f);
+        EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
+        EXPECT_FLOAT_EQ(guide.canvasGroup->alpha, 1);
         EXPECT_TRUE(game->Sees("Resist") && guide.buttonNext->IsActive() && !guide.buttonClose->IsActive());
         panel.Get<Corvex::UIElementGuide>()->OnNext();
         EXPECT_TRUE(game->Sees("Counter") && !guide.buttonNext->IsActive() && guide.buttonClose->IsActive());
         panel.Get<Corvex::UIElementGuide>()->OnClose();
-        game->Wait(0.3f);
+        game->Wait(0.1f);
+        EXPECT_TRUE(panel.IsActive());
+        EXPECT_GT(guide.canvasGroup->alpha, 0.1f);
+        EXPECT_LT(guide.canvasGroup->alpha, 0.8f);
+        game->Wait(0.15f);
         EXPECT_FALSE(panel.IsActive());
+        EXPECT_NEAR(panel.LocalScale().x, 0.8f, 1e-4f);
     }
 }
 

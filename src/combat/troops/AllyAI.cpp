@@ -43,14 +43,15 @@ void AllyAI::UpdateSettings() {
 
 void AllyAI::Update() {
     if (!agent || !allyBehavior || !CanAct()) return;
-    if (isReturningToSpawn) {
-        StopWhenHome();
-        return;
-    }
+    // The frame it gets home it only stops.
+    if (isReturningToSpawn && StopWhenHome()) return;
 
+    // On the way home the choices keep their time, so the first one after it comes when it would have.
     if (IsChoiceDue()) {
-        FindTarget();
-        ApplySeparation();
+        if (!isReturningToSpawn) {
+            FindTarget();
+            ApplySeparation();
+        }
         nextTargetCheckTime = Time::Now() + targetCheckInterval;
     }
 
@@ -107,11 +108,12 @@ void AllyAI::ReturnToSpawn() {
     WalkTo(spawnPoint);
 }
 
-void AllyAI::StopWhenHome() {
-    if (Distance(Owner().Position(), spawnPoint) > kHomeRadius) return;
+bool AllyAI::StopWhenHome() {
+    if (Distance(Owner().Position(), spawnPoint) > kHomeRadius) return false;
     isReturningToSpawn = false;
     Halt();
     allyBehavior->PlayRunAnimation(false);
+    return true;
 }
 
 // In the gap of a wall there is no room for politeness.

@@ -31,7 +31,8 @@ private:
 
     void FindTarget();
     void ApplySeparation();
-    void StopWhenHome();
+    // Tells whether it is home, and stops it there.
+    bool StopWhenHome();
 
     engine::Ref<Ostrel::BaseAllyBehavior> allyBehavior;
     engine::Ref<IHealth> currentHealthTarget;

@@ -43,6 +43,7 @@ void UIGuideManager::Show(GuideType type) {
     const Pages pages = PagesOf(type);
     // A guide without pages has no button to close it by, so it must not count as open.
     if (isGuideActive || pages.empty()) return;
+    currentGuideType = type;
     currentGuideIndex = 0;
     isGuideActive = true;
     pages.front()->Show();

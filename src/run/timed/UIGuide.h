@@ -48,6 +48,8 @@ private:
     void Start() override;
     Pages PagesOf(GuideType type) const;
 
+    // The type of the guide that was opened last.
+    GuideType currentGuideType = GuideType::Element;
     int currentGuideIndex = 0;
     bool isGuideActive = false;
 };
