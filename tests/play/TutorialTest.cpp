@@ -49,8 +49,8 @@ protected:
     // One move of a player who does what the hand shows, and otherwise only presses on, past the guide too.
     void MakeMove() {
         if (FollowHand(*game) || playtest::IsTutorialBusy()) return;
-        for (const char* button :
-             {"FirstGuide/Next", "FirstGuide/Close", "Fight", "Continue", "CloseNewHero", "Play", "MainTab"}) {
+        for (const char* button : {"FirstGuide/Next", "FirstGuide/Close", "Resume", "Fight", "Continue", "CloseNewHero",
+                                   "Play", "MainTab"}) {
             if (game->CanTouch(button)) return game->Tap(button);
         }
     }

@@ -148,14 +148,17 @@ TEST_F(NewcomerGuideTest, OpensByItselfOnceWhenTheCardsPileUpAndPointsToThePause
 
     ASSERT_TRUE(game->WaitUntil([&] { return cards() >= NewcomerGuide::kCardsThatPileUp; }));
     EXPECT_TRUE(waveEndsWithTheGuide());
-    // It covers the level: the fight waits until the guide is read.
-    EXPECT_FALSE(game->CanTouch("Fight"));
+    // The level waits until the guide is read.
+    EXPECT_EQ(*UIManager::gameState, GameState::MENUPAUSE);
     EXPECT_TRUE(game->Sees("merge") && game->Sees("bin"));
     Go("FirstGuide/Next");
     EXPECT_TRUE(game->Sees("wood") && game->Sees("How to play"));
     EXPECT_FALSE(game->CanTouch("FirstGuide/Next"));
     Go("FirstGuide/Close");
     game->Wait(kScreenChange);
+    // Under it, the pause screen shows where to read it all again.
+    EXPECT_TRUE(game->CanTouch("Guide") && game->CanTouch("Resume"));
+    Go("Resume");
     EXPECT_TRUE(UIManager::IsGame() && game->CanTouch("Fight"));
 
     EXPECT_FALSE(waveEndsWithTheGuide());

@@ -64,8 +64,9 @@ void BuildGameScene() {
     BuildTroopLine(scene);
     BuildTimedRun(scene);
     BuildSpawnIndicators(scene);
-    // Last on the HUD, so that they cover all the rest.
+    // Last on the HUD, so that it covers all the rest.
     BuildCraftPanel(scene);
+    // Over everything on the pause screen.
     BuildFirstGuide(scene);
 
     // The menus.

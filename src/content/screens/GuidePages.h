@@ -13,7 +13,7 @@ namespace content {
 // The pages that tell a newcomer what the belt, the bin and wood are for. They lie over the pause screen.
 UIGuideManager& AddGuidePages(Parent parent);
 
-// The two pages that open by themselves once, over the level, and the watcher that opens them. Last on the HUD.
+// The two pages that open by themselves once, over the pause screen, and the watcher that opens them.
 void BuildFirstGuide(SceneParts& scene);
 
 }  // namespace content

@@ -70,7 +70,7 @@ LevelConfig GateAndClub() {
         Wave({Group(8, kWalker, 1.4f)}),
         Wave({Group(10, kWalker, 1.3f), Group(3, kRunner, 1.2f, TopRight, 10)}),
         Wave({Group(10, kWalker, 1.2f), Group(1, kBrute, 0, Top, 2), Group(3, kRunner, 1.2f, TopLeft, 8)}),
-        Wave({Group(12, kWalker, 1.2f), Group(1, kBrute, 0, Top, 3), Group(3, kRunner, 1.2f, TopRight, 8)}),
+        Wave({Group(12, kWalker, 1.3f), Group(1, kBrute, 0, Top, 6), Group(3, kRunner, 1.4f, TopRight, 10)}),
     }, .multiplicationGateDatas = {{kMiddleGate, 2}}};
 }
 
@@ -154,7 +154,7 @@ LevelConfig LongestNight() {
         Wave({Group(76, kRunner, 0.14f), Group(20, kSpitter, 0.5f, TopLeft, 1), Group(18, kBat, 0.4f, Down, 3)}),
         Wave({Group(100, kWalker, 0.13f), Group(1, kWitch, 0, Top, 2), Group(20, kBomber, 0.3f, TopRight, 4)}),
         Wave({Group(80, kWalker, 0.13f), Group(18, kBrute, 0.6f, Top, 1), Group(32, kRunner, 0.25f, Random, 3)}),
-        Wave({Group(110, kWalker, 0.13f), Group(1, kAbomination, 0, Top, 1), Group(8, kBrute, 1.2f, TopRight, 1),
+        Wave({Group(110, kWalker, 0.15f), Group(1, kAbomination, 0, Top, 1), Group(8, kBrute, 1.5f, TopRight, 1),
               Group(14, kBat, 0.4f, TopLeft, 6)}),
     }, .multiplicationGateDatas = {{kLeftGate, 3}, {kRightGate, 3}}};
 }

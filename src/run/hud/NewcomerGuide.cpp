@@ -39,6 +39,8 @@ Routine NewcomerGuide::OpenSoon() {
     co_await Seconds{kDelaySeconds};
     if (!IsNeeded()) co_return;
     MarkShown();
+    // The level waits while the player reads, and the pause screen under the pages shows where they can be read again.
+    UIManager::instance()->SetMenuPause();
     if (firstGuide) firstGuide->Owner().SetActive(true);
 }
 

@@ -10,7 +10,8 @@ namespace Corvex {
 class UIElementGuide;
 }
 
-// Opens the two pages of the first guide once in a player's life, when a build phase begins with the belt nearly
+// Opens the two pages of the first guide once in a player's life, over the pause screen, when a build phase begins
+// with the belt nearly
 // full: cards that pile up are cards the player has not learned to use, and the pages say what they are for, where
 // the wood comes from, and that the pause screen tells it all again. It waits for the lessons of the levels to be
 // over, so that it never covers one.

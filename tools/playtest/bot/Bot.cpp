@@ -67,12 +67,14 @@ Attempt Bot::PlayChapter() {
     return attempt;
 }
 
-// The first guide opens by itself once, over the level. Every player reads its two pages and plays on.
+// The first guide opens by itself once, over the pause screen. Every player reads its two pages and plays on.
 bool Bot::PutTheGuideAway() {
     if (!driver.CanTouch("FirstGuide/Next")) return false;
     driver.Tap("FirstGuide/Next");
     Await(driver, "the first guide's last page", [this] { return driver.CanTouch("FirstGuide/Close"); });
     driver.Tap("FirstGuide/Close");
+    Await(driver, "the pause screen's Resume", [this] { return driver.CanTouch("Resume"); });
+    driver.Tap("Resume");
     driver.Wait(kScreenSeconds);
     return true;
 }
@@ -108,6 +110,8 @@ void Bot::Prepare() {
     driver.Wait(kCoinSeconds);
     FollowLessons(driver);
     if (!IsShowing(Screen::Building)) return;
+    // The guide opens once, early in a build phase, over the level.
+    PutTheGuideAway();
     if (!IsIdle()) {
         // The camera follows the rider, and from here it shows the board and the shop.
         RideTo(driver, content::field::kRiderSpawn);
