@@ -245,7 +245,9 @@ Tween Tweens::Start(Ref<const Referent> target, float duration, TweenMotion moti
                      .motion = std::move(motion),
                      .duration = duration > 0 ? duration : 0,
                      .hasTarget = static_cast<bool>(target)};
-    return Tween(tracks->emplace_back(std::make_shared<TweenTrack>(std::move(track))));
+    // Not in one block with its count of handles: a pooled unit keeps the handle of its last tween while it waits,
+    // and that would keep the whole of the finished tween too.
+    return Tween(tracks->emplace_back(std::shared_ptr<TweenTrack>(new TweenTrack(std::move(track)))));
 }
 
 Tween Tweens::DelayedCall(Ref<const Referent> target, float seconds, Callback callback) {

@@ -11,6 +11,7 @@
 #include "framework/tween/Tween.h"
 #include "playtest/AdvancedSave.h"
 #include "playtest/Monkey.h"
+#include "run/timed/UIGuide.h"
 #include "support/LevelTest.h"
 #include "support/Soak.h"
 
@@ -66,6 +67,7 @@ protected:
     void PlayCarelessly(playtest::Monkey& monkey, float seconds) {
         for (const double end = game->SecondsPlayed() + seconds; game->SecondsPlayed() < end && InLevel();) {
             if (*UIManager::gameState == GameState::MENUPAUSE) {
+                CloseGuide();
                 UIManager::instance()->SetResume();
             } else {
                 monkey.Play(playtest::Driver::kFrame);
@@ -73,7 +75,16 @@ protected:
         }
     }
 
+    // The monkey may open the guide from the pause screen, and a player closes it before going on. Left open, it
+    // stays in front of the menu.
+    static void CloseGuide() {
+        for (const Ref<UIGuide>& page : UIGuideManager::Instance()->uIGuides) {
+            if (page->guidePanel->IsActive()) page->CloseGuide();
+        }
+    }
+
     void EndLevel(Ending ending) {
+        CloseGuide();
         while (InLevel()) {
             if (*UIManager::gameState == GameState::MENUGAME) {
                 game->Wait(kScreenChange);
@@ -140,60 +151,61 @@ void ExpectLevel(const Census& now, const Census& before) {
     EXPECT_LE(now.HeapKb(), before.HeapKb() + poolGrowth * kKbPerObject + kFirstUseKb);
 }
 
-// The heap after a visit, and what the pools held then.
+// The heap after a visit.
 struct HeapPoint {
     double visit = 0;
-    double pooled = 0;
     double bytes = 0;
 };
 
-// The rise a visit of the least-squares plane bytes = a + b visit + c pooled. A pool keeps the most objects that it
-// ever had to lend at once, so an unlucky crowd late in the run raises the heap for good; this is the rise left without
-// it.
+// The slope of the least-squares line through the points, in bytes a visit.
 double RiseAVisit(const std::vector<HeapPoint>& points) {
-    // Centred sums, so that the constant drops out.
-    double visit = 0, pooled = 0, bytes = 0;
+    double visit = 0, bytes = 0;
     for (const HeapPoint& point : points) {
         visit += point.visit;
-        pooled += point.pooled;
         bytes += point.bytes;
     }
     const auto n = static_cast<double>(points.size());
-    double vv = 0, vp = 0, pp = 0, vb = 0, pb = 0;
+    double vv = 0, vb = 0;
     for (const HeapPoint& point : points) {
-        const double v = point.visit - visit / n, p = point.pooled - pooled / n, b = point.bytes - bytes / n;
+        const double v = point.visit - visit / n;
         vv += v * v;
-        vp += v * p;
-        pp += p * p;
-        vb += v * b;
-        pb += p * b;
+        vb += v * (point.bytes - bytes / n);
     }
-    const double determinant = vv * pp - vp * vp;
-    // Pools that never changed leave a plain line.
-    if (pp == 0) return vv == 0 ? 0 : vb / vv;
-    return determinant == 0 ? 0 : (vb * pp - pb * vp) / determinant;
+    return vv == 0 ? 0 : vb / vv;
 }
 
-TEST(LeakTestLine, RiseAVisitLeavesOutWhatThePoolsHold) {
-    // 3 bytes a visit, and 100 for each pooled object.
-    EXPECT_NEAR(RiseAVisit({{5, 10, 1015}, {6, 10, 1018}, {7, 12, 1221}, {8, 12, 1224}}), 3, 1e-9);
-    // Pools that stay put: a plain line, through points that scatter.
-    EXPECT_NEAR(RiseAVisit({{1, 4, 10}, {2, 4, 14}, {3, 4, 10}, {4, 4, 14}}), 0.8, 1e-9);
-    EXPECT_EQ(RiseAVisit({{5, 10, 100}}), 0);
+TEST(LeakTestLine, RiseAVisitIsTheSlopeOfTheBestLine) {
+    struct Case {
+        std::vector<HeapPoint> points;
+        double rise;
+    };
+    const Case cases[] = {
+        {{{5, 1015}, {6, 1018}, {7, 1021}, {8, 1024}}, 3},
+        // Scatter about a level heap.
+        {{{1, 10}, {2, 14}, {3, 10}, {4, 14}}, 0.8},
+        // One step up in the middle of the run counts as a rise spread over all of it.
+        {{{1, 0}, {2, 0}, {3, 100}, {4, 100}}, 40},
+        {{{5, 100}}, 0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(RiseAVisit(c.points), c.rise, 1e-9);
 }
 
 TEST_F(LeakTest, NothingPilesUpFromOneVisitToTheMenuToTheNext) {
     // By then most of what is made at first use has been made.
     constexpr int kSettledLevel = 5;
-    // What the heap may gain a visit, on a line through every visit from the settled one on, the pools' growth aside.
-    // A short run says too little.
+    // What the heap may gain a visit, on a line through the heap after every visit from the settled one on. A short
+    // run says too little.
     constexpr double kMostBytesPerVisit = 64;
     constexpr int kFewestVisitsForALine = 100;
     OpenMenu(kChapter);
     playtest::Monkey monkey(*game, 1);
     Census settled;
+    Census last;
+    const int visits = QuickOrLong(9, 150);
     std::vector<HeapPoint> heap;
-    for (int level = 1; level <= QuickOrLong(9, 150); ++level) {
+    // Room for every point at once, so that the record does not raise the heap that it measures.
+    heap.reserve(visits);
+    for (int level = 1; level <= visits; ++level) {
         SCOPED_TRACE(level);
         Go("Play");
         BuildEverywhere();
@@ -201,17 +213,15 @@ TEST_F(LeakTest, NothingPilesUpFromOneVisitToTheMenuToTheNext) {
         EndLevel(static_cast<Ending>(level % static_cast<int>(Ending::Count)));
         BackToChapter();
 
-        const Census now = TakeCensus();
+        const Census now = last = TakeCensus();
         fmt::print("level={} objects={} pooled={} handlers={} tweens={} routines={} heap_kb={}\n", level, now.objects,
                    now.pooled, now.handlers, now.tweens, now.routines, now.HeapKb());
         if (level == kSettledLevel) settled = now;
         if (level > kSettledLevel) ExpectLevel(now, settled);
-        if (level >= kSettledLevel) heap.push_back({double(level), double(now.pooled), now.heapBytes});
+        if (level >= kSettledLevel) heap.push_back({double(level), now.heapBytes});
     }
     const double rise = RiseAVisit(heap);
-    std::vector<HeapPoint> unpooled = heap;
-    for (HeapPoint& point : unpooled) point.pooled = 0;
-    fmt::print("heap_bytes_per_visit={:.1f} with_pools={:.1f} visits={}\n", rise, RiseAVisit(unpooled), heap.size());
+    fmt::print("heap_bytes_per_visit={:.1f} visits={} pooled={}..{}\n", rise, heap.size(), settled.pooled, last.pooled);
     if (heap.size() >= kFewestVisitsForALine && settled.heapBytes > 0) {
         EXPECT_LT(rise, kMostBytesPerVisit);
     }
