@@ -1,8 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
-
+#include "engine/core/KeyTable.h"
 #include "engine/core/List.h"
 #include "framework/Singletons.h"
 
@@ -43,8 +42,8 @@ private:
     void Remove(Key target);
     engine::List<Reservation> InOrderMade() const;
 
-    std::unordered_map<Key, Reservation> targetReservations;
-    std::unordered_map<Key, Key> attackerTargets;
+    engine::KeyTable<Reservation> targetReservations;
+    engine::KeyTable<Key> attackerTargets;
     std::uint64_t lastSerial = 0;
     // No claim is older than this, so most frames need no sweep.
     double oldestTime = 0;
