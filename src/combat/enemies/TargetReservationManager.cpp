@@ -26,15 +26,24 @@ bool TargetReservationManager::TryReserveTarget(ObjectRef attacker, ObjectRef ta
         Remove(targetKey);
     }
     targetReservations[targetKey] = {target, attacker, attacker->CreationOrder(), Time::PreciseNow(), ++lastSerial};
-    attackerTargets[attacker->CreationOrder()] = targetKey;
+    Aim(attacker->CreationOrder(), targetKey);
     LOG_INFO("[TargetReservation] {} reserved {}", attacker->Name(), target->Name());
     return true;
 }
 
+void TargetReservationManager::Aim(Key attacker, Key target) {
+    if (const Key* aim = attackerTargets.Find(attacker); aim && *aim != target) {
+        if (Reservation* left = targetReservations.Find(*aim); left && left->holderKey == attacker) left->aimed = false;
+    }
+    attackerTargets[attacker] = target;
+}
+
+// The same answer as `IsAttackerStillValid` for the holder, without looking up what it aims at.
 bool TargetReservationManager::IsTargetReserved(ObjectRef target, ObjectRef excludeAttacker) const {
     if (!target) return false;
     const Reservation* held = targetReservations.Find(target->CreationOrder());
-    return held && held->holder != excludeAttacker && IsAttackerStillValid(held->holder, target);
+    return held && held->aimed && held->holder != excludeAttacker && held->holder &&
+           Distance(held->holder->Position(), target->Position()) <= kBlockingDistance;
 }
 
 bool TargetReservationManager::IsAttackerStillValid(ObjectRef attacker, ObjectRef target) const {

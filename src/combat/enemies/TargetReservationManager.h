@@ -35,11 +35,16 @@ private:
         Key holderKey = 0;
         double time = 0;
         std::uint64_t serial = 0;
+        // The holder still aims at this target, as `attackerTargets` says. Kept here because a search in a throng
+        // asks it of some forty claims.
+        bool aimed = true;
     };
 
     void Update() override;
 
     void Remove(Key target);
+    // Points the attacker at the target, and marks the claim it aimed at before as no longer aimed at.
+    void Aim(Key attacker, Key target);
     engine::List<Reservation> InOrderMade() const;
 
     engine::KeyTable<Reservation> targetReservations;
