@@ -187,13 +187,18 @@ TEST_F(TargetingTest, APauseFreezesAZombieAndItWalksOnAtItsOldSpeed) {
     EXPECT_EQ(zombie.Get<NavAgent>()->Velocity(), velocity);
 }
 
-TEST_F(TargetingTest, AClaimBlocksOnlyFromCloseByAndLapsesAfterThreeSeconds) {
+// A target, and two attackers that stand 10 and 2 units from it.
+class ClaimTest : public TargetingTest {
+protected:
+    ClaimTest() { Step(); }
+
     TargetReservationManager& claims = *TargetReservationManager::Instance();
     Object& target = Object::Create("Target");
     Object& first = Tagged(Tags::Enemy, {0, 0, 10});
     Object& second = Tagged(Tags::Enemy, {0, 0, 2});
-    Step();
+};
 
+TEST_F(ClaimTest, AClaimBlocksOnlyFromCloseByAndLapsesAfterThreeSeconds) {
     EXPECT_TRUE(claims.TryReserveTarget(first, target));
     EXPECT_TRUE(claims.TryReserveTarget(second, target));
     EXPECT_FALSE(claims.TryReserveTarget(first, target));
@@ -213,6 +218,42 @@ TEST_F(TargetingTest, AClaimBlocksOnlyFromCloseByAndLapsesAfterThreeSeconds) {
     second.Destroy();
     Step();
     EXPECT_TRUE(claims.TryReserveTarget(first, target));
+}
+
+// A claim counts only while its holder aims at it, and a holder may go on to another target without letting go.
+TEST_F(ClaimTest, AHolderThatAimsElsewhereNoLongerBlocks) {
+    Object& left = target;
+    Object& next = Object::Create("Next");
+    Object& holder = second;
+    Object& other = first;
+    other.SetPosition({0, 0, 1});
+
+    struct Move {
+        Object* attacker;  // null: only lets go of what the holder aims at
+        Object* target;
+        Object* blocked;  // then blocked for the other one, or null when neither is
+        const char* why;
+    };
+    const Move moves[] = {
+        {&holder, &left, &left, "a fresh claim blocks"},
+        {&holder, &next, &next, "going on to another target leaves the old claim unaimed"},
+        {&holder, &left, &next, "renewing the old claim does not aim at it again"},
+        {nullptr, nullptr, nullptr, "letting go of the aimed claim leaves the old one, unaimed"},
+        {&holder, &left, nullptr, "and renewing that one still aims at nothing"},
+        {&other, &left, &left, "so another takes it"},
+    };
+    for (const Move& move : moves) {
+        if (move.attacker) {
+            EXPECT_TRUE(claims.TryReserveTarget(*move.attacker, *move.target)) << move.why;
+        } else {
+            claims.RemoveAttackerReservation(holder);
+        }
+        for (Object* asked : {&left, &next}) {
+            const bool blocked = claims.IsTargetReserved(*asked, holder) || claims.IsTargetReserved(*asked, other);
+            EXPECT_EQ(blocked, asked == move.blocked) << move.why << ", " << asked->Name();
+        }
+    }
+    EXPECT_EQ(claims.GetReservedTargets(), (List<Ref<Object>>{left}));
 }
 
 class DetectorTest : public ArenaTest {

@@ -1,8 +1,11 @@
 #include <fstream>
+#include <map>
+#include <random>
 
 #include "engine/core/Curve.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Event.h"
+#include "engine/core/KeyTable.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Random.h"
 #include "engine/core/Shared.h"
@@ -76,6 +79,37 @@ TEST_F(CoreTest, WholeNumberRangeCoversAllButItsTop) {
     EXPECT_EQ(seen.size(), 3u);
     for (int value = -1; value < 2; ++value) EXPECT_NEAR(seen[value], 1000, 100);
     EXPECT_EQ(Random::Range(5, 5), 5);
+}
+
+// Erasing in the middle of a run of neighbours is where such a table loses entries, so the churn is dense.
+TEST(Core, KeyTableAgreesWithAnOrderedMapThroughChurn) {
+    KeyTable<int> table;
+    std::map<std::uint64_t, int> expected;
+    std::mt19937 dice(7);
+    for (int step = 0; step < 20000; ++step) {
+        const std::uint64_t key = dice() % 600 + (step % 3 == 0 ? 1ull << 40 : 1);
+        if (dice() % 3 == 0) {
+            EXPECT_EQ(table.Erase(key), expected.erase(key) == 1);
+        } else {
+            table[key] = step;
+            expected[key] = step;
+        }
+        if (step % 1000 != 999) continue;
+        ASSERT_EQ(table.Count(), std::ssize(expected));
+        std::map<std::uint64_t, int> walked;
+        table.ForEach([&](std::uint64_t one, int value) { walked.emplace(one, value); });
+        EXPECT_EQ(walked, expected);
+        for (std::uint64_t probe = 0; probe < 602; ++probe) {
+            const int* found = table.Find(probe);
+            const auto there = expected.find(probe);
+            ASSERT_EQ(found != nullptr, there != expected.end()) << probe;
+            if (found) {
+                EXPECT_EQ(*found, there->second);
+            }
+        }
+    }
+    EXPECT_FALSE(table.Erase(12345));
+    EXPECT_EQ(KeyTable<int>().Find(1), nullptr);
 }
 
 TEST(Core, NullRecordsAndBadIndexesThrow) {

@@ -17,32 +17,39 @@ std::string NameOf(Ref<Object> object) {
 bool TargetReservationManager::TryReserveTarget(ObjectRef attacker, ObjectRef target) {
     if (!attacker || !target) return false;
     const Key targetKey = target->CreationOrder();
-    if (const auto held = targetReservations.find(targetKey); held != targetReservations.end()) {
-        Reservation& reservation = held->second;
-        if (reservation.holder == attacker) {
-            reservation.time = Time::PreciseNow();
+    if (Reservation* held = targetReservations.Find(targetKey)) {
+        if (held->holder == attacker) {
+            held->time = Time::PreciseNow();
             return true;
         }
-        if (IsAttackerStillValid(reservation.holder, target)) return false;
+        if (IsAttackerStillValid(held->holder, target)) return false;
         Remove(targetKey);
     }
     targetReservations[targetKey] = {target, attacker, attacker->CreationOrder(), Time::PreciseNow(), ++lastSerial};
-    attackerTargets[attacker->CreationOrder()] = targetKey;
+    Aim(attacker->CreationOrder(), targetKey);
     LOG_INFO("[TargetReservation] {} reserved {}", attacker->Name(), target->Name());
     return true;
 }
 
+void TargetReservationManager::Aim(Key attacker, Key target) {
+    if (const Key* aim = attackerTargets.Find(attacker); aim && *aim != target) {
+        if (Reservation* left = targetReservations.Find(*aim); left && left->holderKey == attacker) left->aimed = false;
+    }
+    attackerTargets[attacker] = target;
+}
+
+// The same answer as `IsAttackerStillValid` for the holder, without looking up what it aims at.
 bool TargetReservationManager::IsTargetReserved(ObjectRef target, ObjectRef excludeAttacker) const {
     if (!target) return false;
-    const auto held = targetReservations.find(target->CreationOrder());
-    return held != targetReservations.end() && held->second.holder != excludeAttacker &&
-           IsAttackerStillValid(held->second.holder, target);
+    const Reservation* held = targetReservations.Find(target->CreationOrder());
+    return held && held->aimed && held->holder != excludeAttacker && held->holder &&
+           Distance(held->holder->Position(), target->Position()) <= kBlockingDistance;
 }
 
 bool TargetReservationManager::IsAttackerStillValid(ObjectRef attacker, ObjectRef target) const {
     if (!attacker || !target || Distance(attacker->Position(), target->Position()) > kBlockingDistance) return false;
-    const auto aim = attackerTargets.find(attacker->CreationOrder());
-    return aim != attackerTargets.end() && aim->second == target->CreationOrder();
+    const Key* aim = attackerTargets.Find(attacker->CreationOrder());
+    return aim && *aim == target->CreationOrder();
 }
 
 void TargetReservationManager::RemoveReservation(ObjectRef target) {
@@ -50,20 +57,21 @@ void TargetReservationManager::RemoveReservation(ObjectRef target) {
 }
 
 void TargetReservationManager::Remove(Key target) {
-    const auto held = targetReservations.find(target);
-    if (held == targetReservations.end()) return;
+    const Reservation* held = targetReservations.Find(target);
+    if (!held) return;
     // The holder may have gone on to another target, and that claim stands.
-    const auto aim = attackerTargets.find(held->second.holderKey);
-    if (aim != attackerTargets.end() && aim->second == target) attackerTargets.erase(aim);
-    targetReservations.erase(held);
+    const Key holder = held->holderKey;
+    if (const Key* aim = attackerTargets.Find(holder); aim && *aim == target) attackerTargets.Erase(holder);
+    targetReservations.Erase(target);
 }
 
 void TargetReservationManager::RemoveAttackerReservation(ObjectRef attacker) {
     if (!attacker) return;
-    const auto aim = attackerTargets.find(attacker->CreationOrder());
-    if (aim == attackerTargets.end()) return;
-    targetReservations.erase(aim->second);
-    attackerTargets.erase(aim);
+    const Key attackerKey = attacker->CreationOrder();
+    const Key* aim = attackerTargets.Find(attackerKey);
+    if (!aim) return;
+    targetReservations.Erase(*aim);
+    attackerTargets.Erase(attackerKey);
     LOG_INFO("[TargetReservation] Removed reservation for attacker {}", attacker->Name());
 }
 
@@ -74,19 +82,19 @@ void TargetReservationManager::Update() {
     if (oldestTime >= limit) return;
     oldestTime = Time::PreciseNow();
     std::vector<Key> abandoned;
-    for (const auto& [target, reservation] : targetReservations) {
+    targetReservations.ForEach([&](Key target, const Reservation& reservation) {
         if (reservation.time < limit) {
             abandoned.push_back(target);
         } else {
             oldestTime = std::min(oldestTime, reservation.time);
         }
-    }
+    });
     for (const Key target : abandoned) Remove(target);
 }
 
 List<TargetReservationManager::Reservation> TargetReservationManager::InOrderMade() const {
     List<Reservation> all;
-    for (const auto& [target, reservation] : targetReservations) all.Add(reservation);
+    targetReservations.ForEach([&](Key, const Reservation& reservation) { all.Add(reservation); });
     std::ranges::sort(all, {}, &Reservation::serial);
     return all;
 }
@@ -100,7 +108,7 @@ List<Ref<Object>> TargetReservationManager::GetReservedTargets() const {
 }
 
 void TargetReservationManager::DebugReservations() const {
-    LOG_INFO("[TargetReservation] Current reservations: {}", targetReservations.size());
+    LOG_INFO("[TargetReservation] Current reservations: {}", targetReservations.Count());
     for (const Reservation& reservation : InOrderMade()) {
         LOG_INFO("[TargetReservation] {} -> {}", NameOf(reservation.target), NameOf(reservation.holder));
     }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
-
+#include "engine/core/KeyTable.h"
 #include "engine/core/List.h"
 #include "framework/Singletons.h"
 
@@ -36,15 +35,20 @@ private:
         Key holderKey = 0;
         double time = 0;
         std::uint64_t serial = 0;
+        // The holder still aims at this target, as `attackerTargets` says. Kept here because a search in a throng
+        // asks it of some forty claims.
+        bool aimed = true;
     };
 
     void Update() override;
 
     void Remove(Key target);
+    // Points the attacker at the target, and marks the claim it aimed at before as no longer aimed at.
+    void Aim(Key attacker, Key target);
     engine::List<Reservation> InOrderMade() const;
 
-    std::unordered_map<Key, Reservation> targetReservations;
-    std::unordered_map<Key, Key> attackerTargets;
+    engine::KeyTable<Reservation> targetReservations;
+    engine::KeyTable<Key> attackerTargets;
     std::uint64_t lastSerial = 0;
     // No claim is older than this, so most frames need no sweep.
     double oldestTime = 0;

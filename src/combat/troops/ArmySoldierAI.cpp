@@ -114,7 +114,8 @@ void ArmySoldierAI::ChooseTargetAndMove() {
         zombiesOnTheField->FollowList(game->ActiveEnemies());
         search.AddAll(*zombiesOnTheField);
     }
-    CommitTarget(search.Find([this](Object& enemy) { return IsEnemy(enemy) && !IsHeldByAnother(enemy); }));
+    // In a throng most of the nearest are held by others, and that is the cheaper thing to find out.
+    CommitTarget(search.Find([this](Object& enemy) { return !IsHeldByAnother(enemy) && IsEnemy(enemy); }));
     currentDamageableTarget = currentTarget ? currentTarget->Get<IHealth>() : nullptr;
 }
 

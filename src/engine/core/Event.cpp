@@ -30,28 +30,39 @@ EventBase::~EventBase() {
     Clear();
 }
 
+// Only entries that are not marked removed stay listed.
 template <class Test>
 void EventBase::RemoveWhere(Test matches) {
-    std::erase_if(entries, [&](const std::shared_ptr<Entry>& entry) {
-        entry->removed = !entry->IsLive() || matches(*entry);
-        return entry->removed;
-    });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!keys[i].IsLive() || matches(keys[i])) {
+            entries[i]->removed = true;
+            continue;
+        }
+        if (kept != i) {
+            entries[kept] = std::move(entries[i]);
+            keys[kept] = keys[i];
+        }
+        ++kept;
+    }
+    entries.resize(kept);
+    keys.resize(kept);
 }
 
 void EventBase::Remove(const Referent* owner) {
-    RemoveWhere([&](const Entry& entry) { return entry.owner == owner; });
+    RemoveWhere([&](const Key& key) { return key.owner == owner; });
 }
 
 void EventBase::Remove(HandlerId id) {
-    RemoveWhere([&](const Entry& entry) { return entry.id == id; });
+    RemoveWhere([&](const Key& key) { return key.id == id; });
 }
 
 void EventBase::Clear() {
-    RemoveWhere([](const Entry&) { return true; });
+    RemoveWhere([](const Key&) { return true; });
 }
 
 int EventBase::HandlerCount() const {
-    return std::ranges::count_if(entries, [](const auto& entry) { return entry->IsLive(); });
+    return std::ranges::count_if(keys, &Key::IsLive);
 }
 
 int EventBase::TotalHandlerCount() {
@@ -60,7 +71,9 @@ int EventBase::TotalHandlerCount() {
 
 HandlerId EventBase::AddHandler(const Referent* owner, Handler handler) {
     Remove(HandlerId::None);  // sweeps out the handlers of destroyed owners
-    return entries.emplace_back(std::make_shared<Entry>(owner, std::move(handler)))->id;
+    const Entry& entry = *entries.emplace_back(std::make_shared<Entry>(owner, std::move(handler)));
+    keys.push_back({entry.owner, entry.hasOwner, entry.id});
+    return entry.id;
 }
 
 void EventBase::CallHandlers(const void* arguments) const {

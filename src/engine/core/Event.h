@@ -44,10 +44,20 @@ protected:
 
 private:
     struct Entry;
+    // What removal asks of an entry, kept beside it so that a sweep through thousands of handlers reads one array.
+    struct Key {
+        Ref<const Referent> owner;
+        bool hasOwner;
+        HandlerId id;
+
+        bool IsLive() const { return owner || !hasOwner; }
+    };
     template <class Test>
     void RemoveWhere(Test matches);
 
     std::vector<std::shared_ptr<Entry>> entries;
+    // One for each entry, in the same order.
+    std::vector<Key> keys;
 };
 
 // Calls its handlers in the order they were added. A handler goes when its owner is destroyed; one with a null owner

@@ -104,6 +104,13 @@ Collider* CollisionWorld::Find(Handle handle) const {
     return proxy.serial == handle.serial ? proxy.collider : nullptr;
 }
 
+bool CollisionWorld::Listens(Handle handle) {
+    Proxy& proxy = proxies[handle.slot];
+    if (proxy.serial != handle.serial) return true;
+    if (World::Get().LastCreationOrder() != madeWhenListening) RefreshListening(proxy);
+    return proxy.listens;
+}
+
 void CollisionWorld::SetLayersMeet(Layer a, Layer b, bool meet) {
     for (const auto& [row, column] : {std::pair(a, b), std::pair(b, a)}) {
         LayerMask& partners = layerMatrix.at(row);
@@ -192,6 +199,7 @@ void CollisionWorld::FindContacts(std::vector<Contact>& contacts) {
             group->listens |= proxies[slot].listens;
         }
     }
+    madeWhenListening = World::Get().LastCreationOrder();
     contacts.clear();
     for (std::size_t i = 0; i < groups.size(); ++i) {
         for (std::size_t j = i; j < groups.size(); ++j) FindContacts(*groups[i], *groups[j], contacts);

@@ -52,6 +52,10 @@ public:
     void Refresh(int slot);
     // Null once the collider has been switched off, even if it is on again.
     Collider* Find(Handle handle) const;
+    // Whether some component of the handle's object has a trigger hook, for a handle of the last contacts found. May
+    // say so of one that lost its last such component, never the other way round, and says so of a collider that has
+    // been switched off since.
+    bool Listens(Handle handle);
 
     void SetLayersMeet(Layer a, Layer b, bool meet);
     void ClearLayerMatrix() { layerMatrix.fill({}); }
@@ -92,6 +96,8 @@ private:
     std::array<LayerMask, kLayerCount> layerMatrix;
     std::uint64_t lastSerial = 0;
     std::uint32_t layerChangesSeen = 0;
+    // What had been made when `listens` was last read for every collider. Until more is made it still holds.
+    std::uint64_t madeWhenListening = 0;
 };
 
 }  // namespace engine

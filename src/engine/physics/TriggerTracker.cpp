@@ -22,12 +22,14 @@ void Tell(Object& object, Hook hook, Collider& other) {
 }
 
 // An earlier hook may have switched either collider off, as a bullet does on its first hit. That ends the contact.
-void TellBoth(const CollisionWorld& world, const Contact& contact, Hook hook) {
+// In a throng most contacts are a unit in a tower's range, and the unit has nothing to hear, so its components are
+// not looked through.
+void TellBoth(CollisionWorld& world, const Contact& contact, Hook hook) {
     Collider* first = world.Find(contact.first);
     Collider* second = world.Find(contact.second);
     if (!first || !second) return;
-    Tell(first->Owner(), hook, *second);
-    Tell(second->Owner(), hook, *first);
+    if (world.Listens(contact.first)) Tell(first->Owner(), hook, *second);
+    if (world.Listens(contact.second)) Tell(second->Owner(), hook, *first);
 }
 
 // Calls `visit` with each of `contacts` and whether `others` has it too. Both lists are sorted.

@@ -40,6 +40,8 @@ public:
     int ObjectCount() const { return objectCount; }
     // Rises whenever any object changes its layer.
     std::uint32_t LayerChanges() const { return layerChanges; }
+    // Rises whenever an object or a component is made.
+    std::uint64_t LastCreationOrder() const { return lastCreationOrder; }
 
 private:
     friend Component;

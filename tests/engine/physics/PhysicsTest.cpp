@@ -150,6 +150,16 @@ TEST_F(PhysicsTest, BothSidesHearExitsBeforeEntersAndSwitchingOffIsSilent) {
     EXPECT_EQ(lines, Lines{});
 }
 
+// An object that has nothing to hear is passed over, which must not skip one that began to listen within the step.
+TEST_F(PhysicsTest, AListenerAddedDuringAStepHearsTheRestOfIt) {
+    Witness& range = Watch(Place<SphereCollider>("Range", kZero).SetTrigger());
+    Collider& unit = Place<SphereCollider>("Unit", kZero);
+    range.onEnter = [&](Collider& other) { Watch(other); };
+    EXPECT_EQ(Heard(), (Lines{"Range+Unit", "Unit+Range"}));
+    unit.Owner().SetPosition({9, 0, 0});
+    EXPECT_EQ(Heard(), (Lines{"Range-Unit", "Unit-Range"}));
+}
+
 TEST_F(PhysicsTest, TheLayerMatrixFiltersTriggers) {
     Physics::ClearLayerMatrix();
     Physics::SetLayersMeet(kUnit, kWall);
