@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <exception>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Screen.h"
@@ -48,13 +49,24 @@ public:
 
 private:
     void PaintAll(const Camera* camera) {
-        painter.Clear();
-        const auto paint = [this](const UiRect& rect, const UiView& view) {
-            const Ref<Graphic>& graphic = rect.GetParts().graphic;
-            if (graphic && view.Shows(*graphic)) Guard(graphic, [&] { painter.Paint(*graphic, view); });
-        };
-        if (camera) VisitWorldCanvases(*camera, paint);
-        VisitScreenCanvases(paint);
+        for (const UiPainter::Pass pass : {UiPainter::Pass::FindCovers, UiPainter::Pass::Paint}) {
+            painter.Clear(pass);
+            const auto paint = [this, pass](const UiRect& rect, const UiView& view) {
+                const Ref<Graphic>& graphic = rect.GetParts().graphic;
+                if (!graphic || !view.Shows(*graphic)) return;
+                if (pass == UiPainter::Pass::Paint) {
+                    Guard(graphic, [&] { painter.Paint(*graphic, view); });
+                    return;
+                }
+                // A graphic that fails is reported once, by the pass that paints.
+                try {
+                    painter.Paint(*graphic, view);
+                } catch (const std::exception&) {
+                }
+            };
+            if (camera) VisitWorldCanvases(*camera, paint);
+            VisitScreenCanvases(paint);
+        }
     }
 
     void BindAtlas() {
