@@ -134,6 +134,38 @@ TEST_F(UiDrawingTest, AFillShowsWhereverWhatLiesOverItLetsItThrough) {
     }
 }
 
+// A camera's picture that the interface does not show is not drawn, and is up to date as soon as it shows.
+TEST_F(UiDrawingTest, APreviewIsDrawnOnlyWhileItsPictureShows) {
+    constexpr Layer kPreview{5};
+    Object& box = Object::Create("Box");
+    box.SetPosition({0, 0, 100});
+    box.SetLayer(kPreview);
+    MeshRenderer& mesh = box.Add<MeshRenderer>();
+    mesh.mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::White}).Build();
+    mesh.SetMaterialColor(Colors::Red);
+    Camera::Main()->cullingMask = LayerMask{};
+    Camera& preview = Object::Create("Preview").Add<Camera>();
+    preview.Owner().SetPosition({0, 0, 90});
+    preview.cullingMask = LayerMask{kPreview};
+    preview.targetTexture = Texture::Target(64, 64);
+    preview.drawsOnlyWhenShown = true;
+    Image& shown = Add<Image>(canvas);
+    shown.sprite = Sprite::FromTexture(preview.targetTexture);
+
+    Shoot();
+    EXPECT_GT(Red(0, 0), 100);
+    EXPECT_EQ(Renderer::Stats().drawCalls, 2);
+
+    shown.SetEnabled(false);
+    mesh.SetMaterialColor(Colors::Blue);
+    Shoot();
+    EXPECT_EQ(Renderer::Stats().drawCalls, 0);
+
+    shown.SetEnabled(true);
+    Shoot();
+    EXPECT_EQ(Red(0, 0), 0);
+}
+
 TEST_F(UiDrawingTest, BillboardsFaceTheCameraAndTheNearestIsOnTop) {
     for (const float z : {0.0f, 5.0f, -20.0f}) {
         Object& object = Object::Create("Bar");

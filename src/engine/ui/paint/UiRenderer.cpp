@@ -25,8 +25,8 @@ const void* BufferOffset(std::size_t bytes) {
 // Owns the interface's atlas, buffers and shader.
 class UiRenderer {
 public:
-    // Works out the triangles of this frame, and whether they hide the whole screen.
-    bool Plan(const Camera* camera) {
+    // Works out the triangles of this frame, whether they hide the whole screen, and the textures they use.
+    Renderer::OverlayPlanned Plan(const Camera* camera) {
         if (!atlasTexture.Exists()) atlas = {};
         PaintAll(camera);
         if (atlas.HasOverflowed()) {
@@ -35,7 +35,11 @@ public:
             PaintAll(camera);
         }
         planned = true;
-        return painter.CoversScreen();
+        Renderer::OverlayPlanned result{.coversScreen = painter.CoversScreen()};
+        for (const UiPainter::Batch& batch : painter.Batches()) {
+            if (batch.texture) result.textures.push_back(batch.texture.Pointer());
+        }
+        return result;
     }
 
     void Draw(const Camera* camera) {
@@ -138,7 +142,7 @@ Static<UiRenderer> uiRenderer;
 
 }  // namespace
 
-bool PlanUi(const Camera* camera) {
+Renderer::OverlayPlanned PlanUi(const Camera* camera) {
     return uiRenderer->Plan(camera);
 }
 
