@@ -31,6 +31,8 @@ public:
     LayerMask cullingMask = LayerMask::All();
     // When set (see Texture::Target), the camera draws into it in each frame that it is enabled, and not to the screen.
     Shared<Texture> targetTexture;
+    // When set, the target is drawn only in frames whose interface shows it, since a hidden picture costs as much.
+    bool drawsOnlyWhenShown = false;
 
     // The enabled camera that draws to the screen (the first, should there be several), or null.
     static Ref<Camera> Main();

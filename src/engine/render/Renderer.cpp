@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -51,9 +52,11 @@ void PaintWorld(const Camera& camera) {
     WorldPainter::Paint(list, Light::Current());
 }
 
-void PaintTargetTextures() {
-    Camera::ForEachEnabled([](const Camera& camera) {
+void PaintTargetTextures(const std::vector<const Texture*>& shown) {
+    Camera::ForEachEnabled([&](const Camera& camera) {
         if (!camera.targetTexture) return;
+        if (camera.drawsOnlyWhenShown && std::ranges::find(shown, camera.targetTexture.Pointer()) == shown.end())
+            return;
         // These pictures are shown smaller than they are drawn, which smooths them enough where pixels are dear.
         RenderTarget& stage = gl::IsSoftware() ? state->hardStage : state->smoothStage;
         stage.Bind(camera.targetTexture->Width(), camera.targetTexture->Height());
@@ -66,8 +69,10 @@ void BeginFrame() {
     Texture::PrepareNext();
     state->stats = {};
     gl::CollectGarbage();
-    PaintTargetTextures();
-    state->worldHidden = state->overlayPlan && state->overlayPlan(Camera::Main().Pointer());
+    const Renderer::OverlayPlanned planned =
+        state->overlayPlan ? state->overlayPlan(Camera::Main().Pointer()) : Renderer::OverlayPlanned{};
+    PaintTargetTextures(planned.textures);
+    state->worldHidden = planned.coversScreen;
 }
 
 void PaintMainWorld() {

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/Bitmap.h"
 
 namespace engine {
 
 class Camera;
+class Texture;
 class DrawList;
 
 // What the last frame cost.
@@ -25,9 +27,14 @@ public:
     // Called with the frame's framebuffer bound and the viewport on all of it; depth test, culling and scissor off;
     // blending on for premultiplied colours. `camera` is the main camera, or null.
     using Overlay = std::function<void(const Camera* camera, int width, int height)>;
-    // Called before the world is drawn, with no framebuffer of the frame's bound yet, to work out the overlay. True
-    // when the overlay will hide the whole frame, so that the world need not be drawn.
-    using OverlayPlan = std::function<bool(const Camera* camera)>;
+    // What the overlay will draw: whether it hides the whole frame, so that the world need not be drawn, and the
+    // textures that it shows whole, such as cameras' targets.
+    struct OverlayPlanned {
+        bool coversScreen = false;
+        std::vector<const Texture*> textures;
+    };
+    // Called before anything is drawn, with no framebuffer of the frame's bound yet, to work out the overlay.
+    using OverlayPlan = std::function<OverlayPlanned(const Camera* camera)>;
 
     // The frame loop's part, drawn or not: sprite loads, particles and virtual cameras. Comes before the late update.
     static void Step();

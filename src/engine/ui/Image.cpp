@@ -27,7 +27,15 @@ struct ImageShapes {
                                    Point(place.max, uv.max), Point({place.min.x, place.max.y}, {uv.min.x, uv.max.y})});
     }
 
-    void Cropped(Vec2 share) const { Quad({area.min, area.min + area.Size() * share}, {Vec2(0), share}); }
+    // Only the parts of the picture that show anything are filled: a software rasteriser pays for every pixel.
+    void Cropped(Vec2 share) const {
+        const std::vector<Rect>* parts = painter.ShownParts();
+        if (!parts) return Quad({area.min, area.min + area.Size() * share}, {Vec2(0), share});
+        for (const Rect& part : *parts) {
+            const Rect uv{part.min, glm::min(part.max, share)};
+            Quad({area.min + area.Size() * uv.min, area.min + area.Size() * uv.max}, uv);
+        }
+    }
 
     void Sliced(const Sprite& sprite, float borderScale, Vec2 share) const {
         const Vec2 low{sprite.border.left, sprite.border.bottom};

@@ -77,6 +77,95 @@ TEST_F(UiDrawingTest, MorePicturesThanTheAtlasHoldsAreAllStillShown) {
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Red(0, 490 - i * 20), 10 * i);
 }
 
+// Only the parts of a picture that hold something are filled, and its soft rims stay as they were.
+TEST_F(UiDrawingTest, AMostlyClearPictureKeepsItsFilteredRim) {
+    Bitmap pixels(64, 64, {0, 0, 0, 0});
+    for (int y = 28; y <= 35; ++y) {
+        for (int x = 28; x <= 31; ++x) pixels.At(x, y) = {255, 0, 0, 255};
+    }
+    // Five screen pixels a texel: texels 28 to 31 lie 40 to 0 canvas units left of the middle.
+    Add<Image>(canvas, {}, {640, 640}).sprite = Sprite::FromTexture(Texture::FromBitmap(std::move(pixels)));
+    Shoot();
+    EXPECT_EQ(Red(-20, 0), 255);
+    // Just right of the block, in a square of clear texels that filtering blends the red into.
+    EXPECT_GT(Red(2, 0), 20);
+    EXPECT_LT(Red(2, 0), 235);
+    EXPECT_EQ(Red(20, 0), 0);
+    EXPECT_EQ(Red(-300, 0), 0);
+}
+
+// A large fill is left out where an opaque rectangle drawn after it hides it, and only there.
+TEST_F(UiDrawingTest, AFillShowsWhereverWhatLiesOverItLetsItThrough) {
+    struct Case {
+        const char* name;
+        Pixel over;
+        bool overIsPicture;
+        bool overComesFirst;
+        int red;  // in the middle, over black
+    };
+    const Case cases[] = {
+        {"an opaque block on top", {0, 0, 255, 255}, false, false, 0},
+        {"a see-through block on top", {0, 0, 255, 128}, false, false, 127},
+        {"an opaque block beneath", {0, 0, 255, 255}, false, true, 255},
+        {"a picture that is clear in the middle", {0, 0, 0, 0}, true, false, 255},
+        {"an opaque picture on top", {0, 0, 255, 255}, true, false, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Object& screen = AddRect(canvas, {}, {1080, 1920}).Owner();
+        const auto addOver = [&] {
+            Image& over = Add<Image>(screen, {}, {600, 600});
+            if (test.overIsPicture) {
+                over.sprite = Plain(64, test.over);
+            } else {
+                over.color = test.over.ToColor();
+            }
+        };
+        if (test.overComesFirst) addOver();
+        Add<Image>(screen, {}, {1000, 1800}).color = Colors::Red;
+        if (!test.overComesFirst) addOver();
+        Shoot();
+        EXPECT_NEAR(Red(0, 0), test.red, 2);
+        EXPECT_EQ(Red(400, 0), 255);
+        EXPECT_EQ(Red(290, 290), test.red == 0 ? 0 : Red(0, 0));
+        EXPECT_EQ(Red(310, 310), 255);
+        screen.Destroy();
+        Step();
+    }
+}
+
+// A camera's picture that the interface does not show is not drawn, and is up to date as soon as it shows.
+TEST_F(UiDrawingTest, APreviewIsDrawnOnlyWhileItsPictureShows) {
+    constexpr Layer kPreview{5};
+    Object& box = Object::Create("Box");
+    box.SetPosition({0, 0, 100});
+    box.SetLayer(kPreview);
+    MeshRenderer& mesh = box.Add<MeshRenderer>();
+    mesh.mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::White}).Build();
+    mesh.SetMaterialColor(Colors::Red);
+    Camera::Main()->cullingMask = LayerMask{};
+    Camera& preview = Object::Create("Preview").Add<Camera>();
+    preview.Owner().SetPosition({0, 0, 90});
+    preview.cullingMask = LayerMask{kPreview};
+    preview.targetTexture = Texture::Target(64, 64);
+    preview.drawsOnlyWhenShown = true;
+    Image& shown = Add<Image>(canvas);
+    shown.sprite = Sprite::FromTexture(preview.targetTexture);
+
+    Shoot();
+    EXPECT_GT(Red(0, 0), 100);
+    EXPECT_EQ(Renderer::Stats().drawCalls, 2);
+
+    shown.SetEnabled(false);
+    mesh.SetMaterialColor(Colors::Blue);
+    Shoot();
+    EXPECT_EQ(Renderer::Stats().drawCalls, 0);
+
+    shown.SetEnabled(true);
+    Shoot();
+    EXPECT_EQ(Red(0, 0), 0);
+}
+
 TEST_F(UiDrawingTest, BillboardsFaceTheCameraAndTheNearestIsOnTop) {
     for (const float z : {0.0f, 5.0f, -20.0f}) {
         Object& object = Object::Create("Bar");

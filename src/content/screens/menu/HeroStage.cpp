@@ -48,6 +48,7 @@ Camera& AddCamera(Object& stage) {
         camera.background = Colors::Clear;
         camera.cullingMask = LayerMask{Layers::Preview};
         camera.targetTexture = Texture::Target(kPicturePixels, kPicturePixels);
+        camera.drawsOnlyWhenShown = true;
         camera.SetEnabled(false);
     });
 }

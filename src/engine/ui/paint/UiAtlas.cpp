@@ -28,6 +28,38 @@ Bitmap Reduced(const Bitmap& source, int factor) {
     return result;
 }
 
+// A picture is looked at in squares of this many to a side at most, and no smaller than kSmallestPart texels.
+constexpr int kPartsAcross = 16;
+constexpr int kSmallestPart = 4;
+
+// Runs of squares along each row that hold a visible texel, or border one, since filtering reaches one texel across.
+std::vector<Rect> FindShownParts(const Bitmap& pixels) {
+    const Vec2i size{pixels.Width(), pixels.Height()};
+    const Vec2i part = glm::max(Vec2i(kSmallestPart), (size + kPartsAcross - 1) / kPartsAcross);
+    const Vec2i parts = (size + part - 1) / part;
+    const auto shows = [&](int column, int row) {
+        for (int y = std::max(row * part.y - 1, 0); y <= std::min((row + 1) * part.y, size.y - 1); ++y) {
+            for (int x = std::max(column * part.x - 1, 0); x <= std::min((column + 1) * part.x, size.x - 1); ++x) {
+                const Pixel& pixel = pixels.At(x, y);
+                if (pixel.a != 0 || pixel.r != 0 || pixel.g != 0 || pixel.b != 0) return true;
+            }
+        }
+        return false;
+    };
+    const auto uvOf = [&](Vec2i texel) { return Vec2(glm::min(texel, size)) / Vec2(size); };
+
+    std::vector<Rect> shown;
+    for (int row = 0; row < parts.y; ++row) {
+        for (int column = 0; column < parts.x; ++column) {
+            if (!shows(column, row)) continue;
+            const int first = column;
+            while (column + 1 < parts.x && shows(column + 1, row)) ++column;
+            shown.push_back({uvOf({first * part.x, row * part.y}), uvOf({(column + 1) * part.x, (row + 1) * part.y})});
+        }
+    }
+    return shown;
+}
+
 // Repeats the outermost pixels once more, so that filtering never reaches a neighbour.
 Bitmap WithMargin(const Bitmap& source) {
     Bitmap result(source.Width() + 2, source.Height() + 2);
@@ -41,18 +73,43 @@ Bitmap WithMargin(const Bitmap& source) {
 
 }  // namespace
 
+Opacity::Opacity(const Bitmap& pixels) : size(pixels.Width(), pixels.Height()) {
+    seeThroughBefore.assign(static_cast<std::size_t>((size.x + 1) * (size.y + 1)), 0);
+    const auto at = [this](int x, int y) -> int& { return seeThroughBefore[y * (size.x + 1) + x]; };
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) + (pixels.At(x, y).a != 255 ? 1 : 0);
+        }
+    }
+}
+
+bool Opacity::IsOpaque(const Rect& uv) const {
+    if (seeThroughBefore.empty()) return false;
+    // Filtering reaches one texel beyond the part.
+    const Vec2 texels = Vec2(size);
+    const Vec2i low = glm::clamp(Vec2i(glm::floor(uv.min * texels)) - 1, Vec2i(0), size);
+    const Vec2i high = glm::clamp(Vec2i(glm::ceil(uv.max * texels)) + 1, Vec2i(0), size);
+    const auto at = [this](int x, int y) { return seeThroughBefore[y * (size.x + 1) + x]; };
+    return at(high.x, high.y) - at(low.x, high.y) - at(high.x, low.y) + at(low.x, low.y) == 0;
+}
+
 std::optional<Rect> UiAtlas::Solid() {
     if (!solid) solid = Pack(Bitmap(1, 1, {255, 255, 255, 255}));
     return solid;
 }
 
-std::optional<Rect> UiAtlas::Picture(const Shared<Texture>& texture, int halvings) {
+std::optional<UiAtlas::PlacedPicture> UiAtlas::Picture(const Shared<Texture>& texture, int halvings) {
     if (!texture->IsFixed() || std::max(texture->Width(), texture->Height()) >> halvings > kLargestPicture) {
         return std::nullopt;
     }
     const auto [entry, isNew] = pictures.try_emplace({texture.Pointer(), halvings});
-    if (isNew) entry->second = {texture, Pack(Reduced(texture->Pixels(), 1 << halvings))};
-    return entry->second.uv;
+    PackedPicture& packed = entry->second;
+    if (isNew) {
+        const Bitmap pixels = Reduced(texture->Pixels(), 1 << halvings);
+        packed = {texture, Pack(pixels), FindShownParts(pixels), Opacity(pixels)};
+    }
+    if (!packed.uv) return std::nullopt;
+    return PlacedPicture{*packed.uv, &packed.shownParts, &packed.opacity};
 }
 
 const UiAtlas::Letter* UiAtlas::FindLetter(char32_t code) {

@@ -13,6 +13,20 @@ namespace engine {
 
 class Texture;
 
+// Which texels of a picture are wholly opaque, so that what lies under it need not be drawn.
+class Opacity {
+public:
+    Opacity() = default;
+    explicit Opacity(const Bitmap& pixels);
+    // Whether filtering anywhere in this part of the picture's uv space yields opaque pixels only.
+    bool IsOpaque(const Rect& uv) const;
+
+private:
+    Vec2i size{0};
+    // For each corner of the texel grid, how many texels below and left of it let anything through.
+    std::vector<int> seeThroughBefore;
+};
+
 // Packs every letter and small picture that the interface shows into one texture, as they are first asked for, so that
 // a whole screen is one draw call. It only keeps the books; the renderer uploads the patches it produces.
 class UiAtlas {
@@ -28,11 +42,18 @@ public:
         Rect bounds;  // in ems
         Rect uv;
     };
+    struct PlacedPicture {
+        Rect uv;
+        // The rectangles of the picture's own uv space outside which filtering yields nothing but clear pixels, so
+        // that a large picture that is mostly clear costs only what it shows. Valid until the atlas starts afresh.
+        const std::vector<Rect>* shownParts;
+        const Opacity* opacity;
+    };
 
     // Each of these is null when the atlas is full, or cannot hold such a thing.
     std::optional<Rect> Solid();
     // The texture at its size halved `halvings` times.
-    std::optional<Rect> Picture(const Shared<Texture>& texture, int halvings);
+    std::optional<PlacedPicture> Picture(const Shared<Texture>& texture, int halvings);
     const Letter* FindLetter(char32_t code);
 
     bool HasOverflowed() const { return overflowed; }
@@ -47,6 +68,8 @@ private:
     struct PackedPicture {
         Shared<Texture> texture;  // keeps its address from being used again
         std::optional<Rect> uv;
+        std::vector<Rect> shownParts;
+        Opacity opacity;
     };
 
     std::optional<Vec2i> FindRoom(Vec2i size);

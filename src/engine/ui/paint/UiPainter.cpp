@@ -16,6 +16,9 @@ namespace {
 constexpr int kMostHalvings = 3;
 // A picture is halved while it has more texels than this to a screen pixel.
 constexpr float kMostTexelsPerPixel = 1.8f;
+// Shapes of fewer screen pixels than this are drawn whole, and do not count as covering what lies beneath them.
+constexpr float kLeastHidden = 40000;
+constexpr float kLeastCover = 20000;
 
 Pixel Premultiplied(const Color& color, float alpha) {
     const float opacity = Clamp01(color.a * alpha) * 255;
@@ -47,7 +50,14 @@ void CutPolygon(std::vector<UiPainter::Vertex>& polygon, int axis, float side, f
 
 }  // namespace
 
-void UiPainter::Clear() {
+void UiPainter::Clear(Pass next) {
+    DropAll();
+    pass = next;
+    polygonOrder = 0;
+    if (pass == Pass::FindCovers) covers.clear();
+}
+
+void UiPainter::DropAll() {
     vertices.clear();
     indices.clear();
     batches.clear();
@@ -62,10 +72,13 @@ void UiPainter::Paint(const Graphic& graphic, const UiView& graphicView) {
     if (pixelsPerUnit > 0) graphic.Paint(*this);
 }
 
-void UiPainter::Use(const Shared<Texture>& picture, const Rect& uv, Vec2 texelShaping) {
+void UiPainter::Use(const Shared<Texture>& picture, const Rect& uv, Vec2 texelShaping, const std::vector<Rect>* shown,
+                    const Opacity* shownOpacity) {
     texture = picture;
     region = uv;
     shaping = texelShaping;
+    shownParts = shown;
+    opacity = shownOpacity;
     solid = false;
 }
 
@@ -80,16 +93,19 @@ void UiPainter::UseTexture(const Shared<Texture>& picture, Vec2 shownSize) {
     int halvings = 0;
     while (halvings < kMostHalvings && std::min(density.x, density.y) > kMostTexelsPerPixel * (1 << halvings))
         ++halvings;
-    const std::optional<Rect> uv = atlas.Picture(picture, halvings);
-    Use(uv ? nullptr : picture, uv.value_or(Rect{Vec2(0), Vec2(1)}));
+    const std::optional<UiAtlas::PlacedPicture> placed = atlas.Picture(picture, halvings);
+    if (placed) {
+        Use(nullptr, placed->uv, {1, 0}, placed->shownParts, placed->opacity);
+    } else {
+        Use(picture, Rect{Vec2(0), Vec2(1)});
+    }
 }
 
-// A full-screen backdrop is a rectangle as wide and as tall as the screen, or more.
-bool UiPainter::PolygonCoversScreen() const {
-    if (!solid || polygon.size() != 4) return false;
+std::optional<Rect> UiPainter::PolygonBox() const {
+    if (polygon.size() != 4) return std::nullopt;
     Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vertex& vertex : polygon) {
-        if (vertex.color.a != 255 || vertex.position.w != 1) return false;
+        if (vertex.position.w != 1) return std::nullopt;
         bounds.min = glm::min(bounds.min, Vec2(vertex.position));
         bounds.max = glm::max(bounds.max, Vec2(vertex.position));
     }
@@ -98,9 +114,47 @@ bool UiPainter::PolygonCoversScreen() const {
         return (point.x == bounds.min.x || point.x == bounds.max.x) &&
                (point.y == bounds.min.y || point.y == bounds.max.y);
     };
+    if (!std::ranges::all_of(polygon, atACorner)) return std::nullopt;
+    // All four corners, each once.
+    for (const float x : {bounds.min.x, bounds.max.x}) {
+        for (const float y : {bounds.min.y, bounds.max.y}) {
+            if (std::ranges::none_of(polygon,
+                                     [&](const Vertex& vertex) { return Vec2(vertex.position) == Vec2(x, y); }))
+                return std::nullopt;
+        }
+    }
+    return bounds;
+}
+
+bool UiPainter::PolygonIsOpaque(const Rect& box) const {
+    if (std::ranges::any_of(polygon, [](const Vertex& vertex) { return vertex.color.a != 255; })) return false;
+    if (solid) return true;
+    if (!opacity || shaping != Vec2(1, 0) || !(region.Size().x > 0 && region.Size().y > 0)) return false;
+    // The corners' uv, back in the picture's own space.
+    const Vec2 from = (PolygonAt(box.min, box).uv - region.min) / region.Size();
+    const Vec2 to = (PolygonAt(box.max, box).uv - region.min) / region.Size();
+    return opacity->IsOpaque({glm::min(from, to), glm::max(from, to)});
+}
+
+// A full-screen backdrop is a rectangle as wide and as tall as the screen, or more.
+bool UiPainter::PolygonCoversScreen(const std::optional<Rect>& box) const {
+    if (!solid || !box) return false;
+    if (std::ranges::any_of(polygon, [](const Vertex& vertex) { return vertex.color.a != 255; })) return false;
     const Vec2 screen = Screen::Size();
-    return std::ranges::all_of(polygon, atACorner) && bounds.min.x <= 0 && bounds.min.y <= 0 &&
-           bounds.max.x >= screen.x && bounds.max.y >= screen.y;
+    return box->min.x <= 0 && box->min.y <= 0 && box->max.x >= screen.x && box->max.y >= screen.y;
+}
+
+// The polygon is a rectangle, so its corners give the uv and colour anywhere in it.
+UiPainter::Vertex UiPainter::PolygonAt(Vec2 point, const Rect& box) const {
+    const auto corner = [&](bool right, bool top) -> const Vertex& {
+        const Vec2 wanted(right ? box.max.x : box.min.x, top ? box.max.y : box.min.y);
+        return *std::ranges::find_if(polygon, [&](const Vertex& vertex) { return Vec2(vertex.position) == wanted; });
+    };
+    const Vec2 t = (point - box.min) / glm::max(box.Size(), Vec2(1e-6f));
+    const Vertex bottom = Between(corner(false, false), corner(true, false), t.x);
+    Vertex result = Between(bottom, Between(corner(false, true), corner(true, true), t.x), t.y);
+    result.position = Vec4(point, 0, 1);
+    return result;
 }
 
 void UiPainter::ClipPolygon(const Rect& window) {
@@ -121,16 +175,56 @@ void UiPainter::Polygon(std::span<const UiPoint> points) {
     // Cutting the shapes here, rather than with the scissor test, keeps masks from splitting the batch.
     if (view.clip) ClipPolygon(*view.clip);
     if (polygon.size() < 3) return;
-    if (PolygonCoversScreen()) {
-        Clear();
+    const int order = polygonOrder++;
+    const std::optional<Rect> box = PolygonBox();
+    const float area = box ? box->Size().x * box->Size().y : 0;
+
+    if (pass == Pass::FindCovers) {
+        if (area >= kLeastCover && PolygonIsOpaque(*box)) covers.push_back({order, *box});
+        return;
+    }
+    if (PolygonCoversScreen(box)) {
+        DropAll();
         coversScreen = true;
     }
+    // A large rectangle leaves out whatever an opaque one drawn later hides. Its colour may only change from
+    // bottom to top, which the pieces can follow exactly.
+    const auto firstLater = std::ranges::upper_bound(covers, order, {}, &Cover::order);
+    const bool shaded = box && PolygonAt(box->min, *box).color != PolygonAt({box->max.x, box->min.y}, *box).color;
+    if (area >= kLeastHidden && firstLater != covers.end() && !shaded) {
+        EmitUncovered(*box, *box, static_cast<std::size_t>(firstLater - covers.begin()));
+        return;
+    }
+    Emit(polygon);
+}
 
+void UiPainter::EmitUncovered(const Rect& piece, const Rect& box, std::size_t firstCover) {
+    if (piece.max.x <= piece.min.x || piece.max.y <= piece.min.y) return;
+    for (std::size_t i = firstCover; i < covers.size(); ++i) {
+        const Rect& cover = covers[i].box;
+        if (!(cover.min.x < piece.max.x && cover.max.x > piece.min.x && cover.min.y < piece.max.y &&
+              cover.max.y > piece.min.y)) {
+            continue;
+        }
+        // What is left of the piece: the bands below and above the cover, and its sides between them.
+        const float low = std::max(piece.min.y, cover.min.y);
+        const float high = std::min(piece.max.y, cover.max.y);
+        EmitUncovered({piece.min, {piece.max.x, low}}, box, i + 1);
+        EmitUncovered({{piece.min.x, high}, piece.max}, box, i + 1);
+        EmitUncovered({{piece.min.x, low}, {std::max(piece.min.x, cover.min.x), high}}, box, i + 1);
+        EmitUncovered({{std::min(piece.max.x, cover.max.x), low}, {piece.max.x, high}}, box, i + 1);
+        return;
+    }
+    Emit(std::array{PolygonAt(piece.min, box), PolygonAt({piece.max.x, piece.min.y}, box), PolygonAt(piece.max, box),
+                    PolygonAt({piece.min.x, piece.max.y}, box)});
+}
+
+void UiPainter::Emit(std::span<const Vertex> shape) {
     if (batches.empty() || batches.back().texture != texture) {
         batches.push_back({texture});
     }
     const auto first = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), polygon.begin(), polygon.end());
+    vertices.insert(vertices.end(), shape.begin(), shape.end());
     for (std::uint32_t corner = first + 2; corner < vertices.size(); ++corner) {
         indices.insert(indices.end(), {first, corner - 1, corner});
         batches.back().indexCount += 3;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,7 @@
 
 namespace engine {
 
+class Opacity;
 class Texture;
 class UiAtlas;
 
@@ -37,9 +39,12 @@ public:
         int indexCount = 0;
     };
 
+    // A frame is painted twice: once to find the opaque rectangles, and once to leave out what lies beneath them.
+    enum class Pass { FindCovers, Paint };
+
     explicit UiPainter(UiAtlas& uiAtlas) : atlas(uiAtlas) {}
 
-    void Clear();
+    void Clear(Pass next = Pass::Paint);
     void Paint(const Graphic& graphic, const UiView& graphicView);
     // Whether an opaque fill covers the whole screen. What lay beneath it has been dropped, since it cannot be seen.
     bool CoversScreen() const { return coversScreen; }
@@ -54,6 +59,8 @@ public:
     void UseSolid();
     // `shownSize` is how large the whole texture would appear, which decides how fine a copy is needed.
     void UseTexture(const Shared<Texture>& picture, Vec2 shownSize);
+    // Where the texture in use shows anything, as rectangles of its uv space; null when that is not known.
+    const std::vector<Rect>* ShownParts() const { return shownParts; }
     // The shape must be convex.
     void Polygon(std::span<const UiPoint> points);
     void Quad(const Rect& place, const Rect& uv, Color color);
@@ -61,9 +68,22 @@ public:
     void Letter(char32_t code, Vec2 origin, float size, float grow, Color color);
 
 private:
-    void Use(const Shared<Texture>& picture, const Rect& uv, Vec2 texelShaping = {1, 0});
+    struct Cover {
+        int order;
+        Rect box;
+    };
+
+    void Use(const Shared<Texture>& picture, const Rect& uv, Vec2 texelShaping = {1, 0},
+             const std::vector<Rect>* shown = nullptr, const Opacity* shownOpacity = nullptr);
     void ClipPolygon(const Rect& window);
-    bool PolygonCoversScreen() const;
+    void DropAll();
+    // The polygon's screen rectangle, when it is one that lies flat on the screen.
+    std::optional<Rect> PolygonBox() const;
+    bool PolygonIsOpaque(const Rect& box) const;
+    bool PolygonCoversScreen(const std::optional<Rect>& box) const;
+    void Emit(std::span<const Vertex> shape);
+    void EmitUncovered(const Rect& piece, const Rect& box, std::size_t firstCover);
+    Vertex PolygonAt(Vec2 point, const Rect& box) const;
 
     UiAtlas& atlas;
     std::vector<Vertex> vertices;
@@ -75,6 +95,11 @@ private:
     Shared<Texture> texture;
     Rect region;
     Vec2 shaping{1, 0};
+    const std::vector<Rect>* shownParts = nullptr;
+    const Opacity* opacity = nullptr;
+    Pass pass = Pass::Paint;
+    int polygonOrder = 0;
+    std::vector<Cover> covers;
     // Set while the shapes are filled with one opaque colour.
     bool solid = false;
     bool coversScreen = false;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <exception>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Screen.h"
@@ -24,8 +25,8 @@ const void* BufferOffset(std::size_t bytes) {
 // Owns the interface's atlas, buffers and shader.
 class UiRenderer {
 public:
-    // Works out the triangles of this frame, and whether they hide the whole screen.
-    bool Plan(const Camera* camera) {
+    // Works out the triangles of this frame, whether they hide the whole screen, and the textures they use.
+    Renderer::OverlayPlanned Plan(const Camera* camera) {
         if (!atlasTexture.Exists()) atlas = {};
         PaintAll(camera);
         if (atlas.HasOverflowed()) {
@@ -34,7 +35,11 @@ public:
             PaintAll(camera);
         }
         planned = true;
-        return painter.CoversScreen();
+        Renderer::OverlayPlanned result{.coversScreen = painter.CoversScreen()};
+        for (const UiPainter::Batch& batch : painter.Batches()) {
+            if (batch.texture) result.textures.push_back(batch.texture.Pointer());
+        }
+        return result;
     }
 
     void Draw(const Camera* camera) {
@@ -48,13 +53,24 @@ public:
 
 private:
     void PaintAll(const Camera* camera) {
-        painter.Clear();
-        const auto paint = [this](const UiRect& rect, const UiView& view) {
-            const Ref<Graphic>& graphic = rect.GetParts().graphic;
-            if (graphic && view.Shows(*graphic)) Guard(graphic, [&] { painter.Paint(*graphic, view); });
-        };
-        if (camera) VisitWorldCanvases(*camera, paint);
-        VisitScreenCanvases(paint);
+        for (const UiPainter::Pass pass : {UiPainter::Pass::FindCovers, UiPainter::Pass::Paint}) {
+            painter.Clear(pass);
+            const auto paint = [this, pass](const UiRect& rect, const UiView& view) {
+                const Ref<Graphic>& graphic = rect.GetParts().graphic;
+                if (!graphic || !view.Shows(*graphic)) return;
+                if (pass == UiPainter::Pass::Paint) {
+                    Guard(graphic, [&] { painter.Paint(*graphic, view); });
+                    return;
+                }
+                // A graphic that fails is reported once, by the pass that paints.
+                try {
+                    painter.Paint(*graphic, view);
+                } catch (const std::exception&) {
+                }
+            };
+            if (camera) VisitWorldCanvases(*camera, paint);
+            VisitScreenCanvases(paint);
+        }
     }
 
     void BindAtlas() {
@@ -126,7 +142,7 @@ Static<UiRenderer> uiRenderer;
 
 }  // namespace
 
-bool PlanUi(const Camera* camera) {
+Renderer::OverlayPlanned PlanUi(const Camera* camera) {
     return uiRenderer->Plan(camera);
 }
 
