@@ -9,7 +9,6 @@
 #include "engine/ui/Label.h"
 #include "framework/screens/UIManager.h"
 #include "run/hud/NewcomerGuide.h"
-#include "run/hud/UIGameCtr.h"
 #include "run/timed/UIElementGuide.h"
 #include "run/timed/UIGuide.h"
 

@@ -124,8 +124,6 @@ void Bot::Prepare() {
         novice.BuyPieces();
         novice.BuildNearest();
     }
-    // The guide may have opened meanwhile, over the fight button.
-    PutTheGuideAway();
     driver.Tap("Fight");
     Await(driver, "the wave to start", [] { return !IsShowing(Screen::Building); });
 }
