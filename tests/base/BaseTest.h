@@ -45,7 +45,11 @@ protected:
             kind.HealthBase = row.health;
             kind.AttackDamageBase = row.damage;
             kind.levelConfigs[0]->damageExplosion = row.splash;
-            for (int level = 0; level < 3; ++level) kind.levelConfigs[level]->upgradeCost = row.prices[level];
+            // Each level waits for the castle's level of the same number; the castle's own for the one before.
+            for (int level = 0; level < 3; ++level) {
+                kind.levelConfigs[level]->upgradeCost = row.prices[level];
+                kind.levelConfigs[level]->levelUnlockCondition = kind.Type == BuildingType::Base ? level : level + 1;
+            }
         }
         Buildings().SetUpSilverTutorial(60);
     }

@@ -17,7 +17,15 @@ namespace {
 
 using Levels = std::array<BuildingLevelData, kBuildingLevels>;
 
-// A building's level n needs a castle of that level; the castle's own needs only the one before.
+// The castle level that each level of a building needs. The castle's own needs only the one before. A tower's second
+// level comes with the first castle, so that a player who walks back to the tower the lessons built can make it
+// stronger before learning what the castle's levels are for.
+int CastleLevelNeeded(BuildingType type, int level) {
+    if (type == BuildingType::Base) return level - 1;
+    if (type == BuildingType::Tower && level == 2) return 1;
+    return level;
+}
+
 BuildingData WithLevels(BuildingData building, BuildingLook look, const std::string& description, Levels levels) {
     int number = 0;
     for (BuildingLevelData& level : levels) {
@@ -26,7 +34,7 @@ BuildingData WithLevels(BuildingData building, BuildingLook look, const std::str
         if (level.description.empty()) level.description = description;
         level.icon = BuildingPortrait(look, number);
         level.towerModel = BuildingModelPrefab(look, number);
-        level.levelUnlockCondition = building.Type == BuildingType::Base ? number - 1 : number;
+        level.levelUnlockCondition = CastleLevelNeeded(building.Type, number);
         building.levelConfigs.Add(Share(level));
     }
     return building;

@@ -59,7 +59,7 @@ LevelConfig Flanks() {
         Wave({Group(10, kWalker, 1.5f)}),
         Wave({Group(12, kWalker, 1.3f), Group(5, kRunner, 1.2f, TopLeft, 14)}),
         Wave({Group(20, kWalker, 0.9f), Group(6, kRunner, 1.0f, TopRight, 13)}),
-        Wave({Group(38, kWalker, 0.55f), Group(6, kRunner, 1.0f, TopLeft, 8), Group(6, kRunner, 1.0f, TopRight, 10)}),
+        Wave({Group(42, kWalker, 0.55f), Group(6, kRunner, 1.0f, TopLeft, 8), Group(6, kRunner, 1.0f, TopRight, 10)}),
     }};
 }
 
@@ -154,8 +154,8 @@ LevelConfig LongestNight() {
         Wave({Group(76, kRunner, 0.14f), Group(20, kSpitter, 0.5f, TopLeft, 1), Group(18, kBat, 0.4f, Down, 3)}),
         Wave({Group(100, kWalker, 0.13f), Group(1, kWitch, 0, Top, 2), Group(20, kBomber, 0.3f, TopRight, 4)}),
         Wave({Group(80, kWalker, 0.13f), Group(18, kBrute, 0.6f, Top, 1), Group(32, kRunner, 0.25f, Random, 3)}),
-        Wave({Group(110, kWalker, 0.15f), Group(1, kAbomination, 0, Top, 1), Group(8, kBrute, 1.5f, TopRight, 1),
-              Group(14, kBat, 0.4f, TopLeft, 6)}),
+        Wave({Group(110, kWalker, 0.2f), Group(1, kAbomination, 0, Top, 1), Group(8, kBrute, 1.5f, TopRight, 1),
+              Group(8, kBat, 0.4f, TopLeft, 6)}),
     }, .multiplicationGateDatas = {{kLeftGate, 3}, {kRightGate, 3}}};
 }
 
