@@ -193,18 +193,21 @@ void CollisionWorld::RefreshListening(Proxy& proxy) {
 
 void CollisionWorld::FindContacts(std::vector<Contact>& contacts) {
     CatchUp(LayerMask::All());
-    // Unless something was made since, only a collider switched on since has hooks to be read.
-    const bool madeAny = World::Get().LastCreationOrder() != madeWhenListening;
+    // An object's hooks change only with its components. Unless one was made or taken off since, only a collider
+    // switched on since has hooks to be read.
+    const bool componentsChanged = World::Get().LastCreationOrder() != madeWhenListening ||
+                         World::Get().ComponentRemovals() != removalsWhenListening;
     for (const auto& group : groups) {
         group->tree.optimizeIncremental(1);
         group->listens = false;
         for (const int slot : group->slots) {
             Proxy& proxy = proxies[slot];
-            if (madeAny || proxy.newestComponent == 0) RefreshListening(proxy);
+            if (componentsChanged || proxy.newestComponent == 0) RefreshListening(proxy);
             group->listens |= proxy.Listens();
         }
     }
     madeWhenListening = World::Get().LastCreationOrder();
+    removalsWhenListening = World::Get().ComponentRemovals();
     contacts.clear();
     for (std::size_t i = 0; i < groups.size(); ++i) {
         for (std::size_t j = i; j < groups.size(); ++j) FindContacts(*groups[i], *groups[j], contacts);

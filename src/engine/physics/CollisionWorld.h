@@ -100,6 +100,7 @@ private:
     std::uint32_t layerChangesSeen = 0;
     // What had been made when `listens` was last read for every collider. Until more is made it still holds.
     std::uint64_t madeWhenListening = 0;
+    std::uint64_t removalsWhenListening = 0;
 };
 
 }  // namespace engine
