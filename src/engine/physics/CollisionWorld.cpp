@@ -196,7 +196,7 @@ void CollisionWorld::FindContacts(std::vector<Contact>& contacts) {
     // An object's hooks change only with its components. Unless one was made or taken off since, only a collider
     // switched on since has hooks to be read.
     const bool componentsChanged = World::Get().LastCreationOrder() != madeWhenListening ||
-                         World::Get().ComponentRemovals() != removalsWhenListening;
+                                   World::Get().ComponentRemovals() != removalsWhenListening;
     for (const auto& group : groups) {
         group->tree.optimizeIncremental(1);
         group->listens = false;
