@@ -11,21 +11,23 @@ using namespace engine;
 
 void FieldGrid::FollowTag(std::string_view tag) {
     const std::uint64_t version = TagVersion(tag);
-    if (frame == Time::Frame() && version == followedVersion && tag == followedTag) {
+    if (frame == Time::Frame() && !followsList && version == followedVersion && tag == followedTag) {
         CatchUp();
         return;
     }
+    followsList = false;
     followedTag = tag;
     followedVersion = version;
     Rebuild([&](auto add) { ForEachWithTag(tag, add); });
 }
 
-void FieldGrid::FollowList(const List<Ref<Object>>& list) {
-    if (frame == Time::Frame() && std::ranges::equal(list, followedList)) {
+void FieldGrid::FollowList(const List<Ref<Object>>& list, std::uint64_t version) {
+    if (frame == Time::Frame() && followsList && version == followedListVersion) {
         CatchUp();
         return;
     }
-    followedList.assign(list.begin(), list.end());
+    followsList = true;
+    followedListVersion = version;
     Rebuild([&](auto add) {
         for (const Ref<Object>& object : list) {
             if (object) add(*object);

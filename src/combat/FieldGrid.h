@@ -23,8 +23,9 @@ public:
 
     // The active objects with the tag, in the order of the tag's search.
     void FollowTag(std::string_view tag);
-    // The listed objects in the list's order. Null entries are left out.
-    void FollowList(const engine::List<engine::Ref<engine::Object>>& list);
+    // The listed objects in the list's order. Null entries are left out. Two lists that differ must come with different
+    // versions, so that a search need not look the whole list through to see that it is the one it followed.
+    void FollowList(const engine::List<engine::Ref<engine::Object>>& list, std::uint64_t version);
 
     // One more than the greatest place of a member in its list.
     int Span() const { return span; }
@@ -78,7 +79,8 @@ private:
     std::size_t movesRead = 0;
     std::string followedTag;
     std::uint64_t followedVersion = 0;
-    std::vector<engine::Ref<engine::Object>> followedList;
+    std::uint64_t followedListVersion = 0;
+    bool followsList = false;
 };
 
 template <class Visit>

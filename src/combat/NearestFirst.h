@@ -54,7 +54,12 @@ public:
                 };
                 const auto beyond = std::partition(band, candidates.end(), isInside);
                 std::sort(band, beyond);
+                // Most tests read the candidate from memory, so the next few are sent for meanwhile.
+                for (auto ahead = band; ahead != beyond && ahead - band < kFetchAhead; ++ahead) {
+                    ahead->object->Prefetch();
+                }
                 for (; band != beyond; ++band) {
+                    if (beyond - band > kFetchAhead) band[kFetchAhead].object->Prefetch();
                     if (passes(*band->object)) return band->object;
                 }
             } else if (reach == FieldGrid::kNowhere) {
@@ -70,6 +75,7 @@ public:
 
 private:
     static constexpr float kBandWidth = 1;
+    static constexpr std::ptrdiff_t kFetchAhead = 4;
     // Far more than a distance's rounding, or a place's in a square.
     static constexpr float kRoundingSlack = 1e-3f;
     static constexpr float kRoundingShare = 1e-5f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Event.h"
@@ -149,6 +150,8 @@ public:
 
     // The live lists: copy one before a loop that can kill or spawn.
     const Units& ActiveEnemies() const { return activeEnemies; }
+    // Changes with every change to the list, and no other manager's list ever has the same.
+    std::uint64_t ActiveEnemiesVersion() const { return activeEnemiesVersion; }
     const Units& ActiveArmys() const { return activeArmys; }
     Units GetActiveEnemies() const { return activeEnemies; }
     int GetActiveEnemyCount() const { return activeEnemies.Count(); }
@@ -188,6 +191,8 @@ private:
     void OnMenuSet() { ResetGame(); }
     void SetPaused(bool paused);
     void AnnounceGold();
+    // Never the same twice in the process.
+    static std::uint64_t NextListVersion();
 
     static inline engine::Static<engine::Ref<GameManager>> instance;
 
@@ -200,6 +205,7 @@ private:
     int playerGold = 200;
     int goldCollect = 0;
     Units activeEnemies;
+    std::uint64_t activeEnemiesVersion = NextListVersion();
     Units activeArmys;
 
     int currentWave = 1;

@@ -82,12 +82,19 @@ void GameManager::AnnounceGold() {
     OnResourceUpdated.Raise(playerGold, activeEnemies.Count());
 }
 
+std::uint64_t GameManager::NextListVersion() {
+    static std::uint64_t lastVersion = 0;
+    return ++lastVersion;
+}
+
 void GameManager::RegisterEnemy(Ref<Object> object) {
     Enlist(activeEnemies, object);
+    activeEnemiesVersion = NextListVersion();
 }
 
 void GameManager::UnregisterEnemy(Ref<Object> object, Ref<BaseEnemyBehavior> enemy) {
     if (!Discharge(activeEnemies, object)) return;
+    activeEnemiesVersion = NextListVersion();
     CheckWaveCompletion();
     goldCollect = SaturatingAdd(goldCollect, enemy->Gold());
 }
@@ -101,6 +108,8 @@ void GameManager::UnregisterArmy(Ref<Object> object, Ref<BaseEnemyBehavior>) {
 }
 
 void GameManager::ClearAllEnemies() {
+    // The list is emptied before the first one goes back.
+    activeEnemiesVersion = NextListVersion();
     DismissAll(activeEnemies, [](const std::string& kind, Object& object) {
         Corvex::EnemyPoolManager::ReturnEnemyToPool(object, kind);
     });

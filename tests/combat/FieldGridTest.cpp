@@ -69,7 +69,7 @@ TEST_F(FieldGridTest, ChoosesWhatTheWalkThroughTheWholeListChoosesTiesIncluded) 
             const std::uint64_t parity = search % 3;
             const auto passes = [parity](const Object& unit) { return unit.CreationOrder() % 3 != parity; };
 
-            byList.FollowList(active);
+            byList.FollowList(active, round + 1);
             NearestFirst overList(origin);
             overList.AddAll(byList);
             EXPECT_EQ(overList.Find(passes), PlainRule(active, origin, passes)) << "round " << round;
@@ -97,7 +97,7 @@ TEST_F(FieldGridTest, ADistanceThatRoundsAlikeIsATieWhateverItsSquare) {
         FieldGrid grid;
         NearestFirst search(kZero);
         if (withGrid) {
-            grid.FollowList(list);
+            grid.FollowList(list, 1);
             search.AddAll(grid);
         } else {
             for (const Ref<Object>& object : list) search.Add(*object);

@@ -11,6 +11,8 @@ using namespace engine;
 namespace Corvex::Combat {
 namespace {
 
+constexpr std::size_t kFetchAhead = 4;
+
 Ref<BaseEnemyBehavior> EnemyOf(const Collider& collider) {
     return collider.Owner().HasTag(Tags::Enemy) ? collider.Owner().Get<BaseEnemyBehavior>() : nullptr;
 }
@@ -70,18 +72,31 @@ void EnemyDetector::Reload() {
 }
 
 void EnemyDetector::UpdateClosestEnemy() {
-    detectedEnemies.RemoveAll([](const Ref<BaseEnemyBehavior>& enemy) { return !enemy || enemy->IsDead(); });
-
     const Vec3 position = Owner().Position();
     Ref<BaseEnemyBehavior> closest;
     float best = kInfinity;
-    for (const Ref<BaseEnemyBehavior>& enemy : detectedEnemies) {
+    // One pass drops the dead and finds the closest of the others. A tower has hundreds in range in a great battle, and
+    // each is read from memory, so the zombies a few places on, and then their objects, are sent for meanwhile.
+    std::size_t kept = 0;
+    for (std::size_t i = 0, count = detectedEnemies.size(); i < count; ++i) {
+        if (i + 2 * kFetchAhead < count) {
+            if (const BaseEnemyBehavior* ahead = detectedEnemies[i + 2 * kFetchAhead].Pointer()) {
+                __builtin_prefetch(ahead);
+            }
+        }
+        if (i + kFetchAhead < count) {
+            if (const BaseEnemyBehavior* ahead = detectedEnemies[i + kFetchAhead].Pointer()) ahead->Owner().Prefetch();
+        }
+        const Ref<BaseEnemyBehavior> enemy = detectedEnemies[i];
+        if (!enemy || enemy->IsDead()) continue;
+        detectedEnemies[kept++] = enemy;
         const float distance = SqrLength(enemy->Owner().Position() - position);
         // Of two at the same distance the later one wins.
         if (distance > best) continue;
         best = distance;
         closest = enemy;
     }
+    detectedEnemies.resize(kept);
 
     const bool found = static_cast<bool>(closest);
     if (closest == closestEnemy && found == hadClosestEnemy) return;

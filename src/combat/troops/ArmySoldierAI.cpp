@@ -111,7 +111,7 @@ void ArmySoldierAI::ChooseTargetAndMove() {
             if (enemy) search.Add(*enemy);
         }
     } else {
-        zombiesOnTheField->FollowList(game->ActiveEnemies());
+        zombiesOnTheField->FollowList(game->ActiveEnemies(), game->ActiveEnemiesVersion());
         search.AddAll(*zombiesOnTheField);
     }
     // In a throng most of the nearest are held by others, and that is the cheaper thing to find out.

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/core/Fault.h"
 #include "engine/core/Static.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Roster.h"
@@ -27,8 +28,19 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> states) {
     Rebind();
 }
 
+void Animator::Values::Assign(std::size_t size) {
+    count = size;
+    near.fill(0);
+    far.assign(size <= kNear ? 0 : size, 0);
+}
+
+std::size_t Animator::Values::Checked(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= count) throw Fault("No parameter has that place");
+    return static_cast<std::size_t>(index);
+}
+
 void Animator::Rebind() {
-    values.assign(controller ? controller->parameters.size() : 0, 0);
+    values.Assign(controller ? controller->parameters.size() : 0);
     joints.clear();
     Enter(0, 0);
 }
@@ -54,12 +66,12 @@ void Animator::CrossFade(std::string_view state, float seconds) {
 
 void Animator::SetFloat(std::string_view name, float value) {
     const int index = controller ? controller->FindParameter(name) : AnimatorController::kNone;
-    if (index != AnimatorController::kNone && std::exchange(values.at(index), value) != value) mayTransit = true;
+    if (index != AnimatorController::kNone && std::exchange(values[index], value) != value) mayTransit = true;
 }
 
 float Animator::GetFloat(std::string_view name) const {
     const int index = controller ? controller->FindParameter(name) : AnimatorController::kNone;
-    return index == AnimatorController::kNone ? 0 : values.at(index);
+    return index == AnimatorController::kNone ? 0 : values.All()[index];
 }
 
 void Animator::Enter(int state, float fade) {
@@ -90,7 +102,7 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::TakeOpenLink() {
-    const AnimatorController::Link* link = controller->FindOpenLink(current.state, current.progress >= 1, values);
+    const AnimatorController::Link* link = controller->FindOpenLink(current.state, current.progress >= 1, values.All());
     if (!link) return;
     UseUpTriggers(*link);
     mayTransit = true;
@@ -99,7 +111,7 @@ void Animator::TakeOpenLink() {
 
 void Animator::UseUpTriggers(const AnimatorController::Link& link) {
     for (const AnimatorController::Check& check : link.checks) {
-        if (check.test == Condition::Test::Trigger) values.at(check.parameter) = 0;
+        if (check.test == Condition::Test::Trigger) values[check.parameter] = 0;
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,8 +73,29 @@ private:
     void BlendedPose(std::vector<JointPose>& poses, std::vector<JointPose>& scratch) const;
     const std::vector<Ref<Object>>& Joints();
 
+    // The parameters' values. A controller has a handful, and in a great battle every unit sets some of them every
+    // frame, so they are kept in the animator itself rather than in memory of their own.
+    class Values {
+    public:
+        void Assign(std::size_t count);
+        float& operator[](int index) { return All()[Checked(index)]; }
+        std::span<float> All() { return count <= kNear ? std::span(near).first(count) : std::span(far); }
+        std::span<const float> All() const {
+            return count <= kNear ? std::span<const float>(near).first(count) : std::span<const float>(far);
+        }
+
+    private:
+        static constexpr std::size_t kNear = 8;
+
+        std::size_t Checked(int index) const;
+
+        std::array<float, kNear> near{};
+        std::vector<float> far;
+        std::size_t count = 0;
+    };
+
     std::shared_ptr<const AnimatorController> controller;
-    std::vector<float> values;
+    Values values;
     std::vector<Ref<Object>> joints;
     Playhead current;
     Playhead fading;

@@ -91,7 +91,7 @@ bool AnimatorController::Check::Passes(float actual) const {
 }
 
 const AnimatorController::Link* AnimatorController::FindOpenLink(int state, bool ended,
-                                                                 const std::vector<float>& values) const {
+                                                                 std::span<const float> values) const {
     const auto passes = [&](const Check& check) { return check.Passes(values[check.parameter]); };
     for (const Link& link : links) {
         const bool leadsFromHere =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -87,7 +88,7 @@ private:
     int FindParameter(std::string_view name) const;
     int RequireState(std::string_view name) const;
     AnimatorController& AddLink(Link link, const std::vector<Condition>& conditions);
-    const Link* FindOpenLink(int state, bool ended, const std::vector<float>& values) const;
+    const Link* FindOpenLink(int state, bool ended, std::span<const float> values) const;
 
     std::vector<StateData> states;
     std::vector<Link> links;

@@ -104,11 +104,11 @@ Collider* CollisionWorld::Find(Handle handle) const {
     return proxy.serial == handle.serial ? proxy.collider : nullptr;
 }
 
-bool CollisionWorld::Listens(Handle handle) {
+bool CollisionWorld::Listens(Handle handle, Hook hook) {
     Proxy& proxy = proxies[handle.slot];
     if (proxy.serial != handle.serial) return true;
     if (World::Get().LastCreationOrder() != madeWhenListening) RefreshListening(proxy);
-    return proxy.listens;
+    return (proxy.hooks >> static_cast<int>(hook) & 1) != 0;
 }
 
 void CollisionWorld::SetLayersMeet(Layer a, Layer b, bool meet) {
@@ -183,23 +183,31 @@ void CollisionWorld::RefreshListening(Proxy& proxy) {
     const auto& components = proxy.owner->Components();
     const std::uint64_t newest = components.back()->CreationOrder();
     if (std::exchange(proxy.newestComponent, newest) == newest) return;
-    proxy.listens = std::ranges::any_of(components, [](const auto& component) {
-        return component->HasHook(Hook::TriggerEnter) || component->HasHook(Hook::TriggerStay) ||
-               component->HasHook(Hook::TriggerExit);
-    });
+    proxy.hooks = 0;
+    for (const auto& component : components) {
+        for (const Hook hook : {Hook::TriggerEnter, Hook::TriggerStay, Hook::TriggerExit}) {
+            if (component->HasHook(hook)) proxy.hooks |= 1 << static_cast<int>(hook);
+        }
+    }
 }
 
 void CollisionWorld::FindContacts(std::vector<Contact>& contacts) {
     CatchUp(LayerMask::All());
+    // An object's hooks change only with its components. Unless one was made or taken off since, only a collider
+    // switched on since has hooks to be read.
+    const bool componentsChanged = World::Get().LastCreationOrder() != madeWhenListening ||
+                                   World::Get().ComponentRemovals() != removalsWhenListening;
     for (const auto& group : groups) {
         group->tree.optimizeIncremental(1);
         group->listens = false;
         for (const int slot : group->slots) {
-            RefreshListening(proxies[slot]);
-            group->listens |= proxies[slot].listens;
+            Proxy& proxy = proxies[slot];
+            if (componentsChanged || proxy.newestComponent == 0) RefreshListening(proxy);
+            group->listens |= proxy.Listens();
         }
     }
     madeWhenListening = World::Get().LastCreationOrder();
+    removalsWhenListening = World::Get().ComponentRemovals();
     contacts.clear();
     for (std::size_t i = 0; i < groups.size(); ++i) {
         for (std::size_t j = i; j < groups.size(); ++j) FindContacts(*groups[i], *groups[j], contacts);
@@ -217,7 +225,7 @@ void CollisionWorld::FindContacts(Group& one, Group& other, std::vector<Contact>
             std::swap(a, b);
             std::swap(slotA, slotB);
         }
-        if ((a->listens || b->listens) && a->owner != b->owner && a->shape.Overlaps(b->shape)) {
+        if ((a->Listens() || b->Listens()) && a->owner != b->owner && a->shape.Overlaps(b->shape)) {
             contacts.push_back({HandleOf(slotA), HandleOf(slotB)});
         }
     });

@@ -14,6 +14,7 @@ namespace engine {
 
 class Collider;
 class Object;
+enum class Hook : std::uint8_t;
 
 // The enabled colliders, sorted by layer into Bullet's bounding-volume trees. A search first catches up with the
 // objects that moved on its own layers, so a ray at the walls pays nothing for the horde.
@@ -52,10 +53,10 @@ public:
     void Refresh(int slot);
     // Null once the collider has been switched off, even if it is on again.
     Collider* Find(Handle handle) const;
-    // Whether some component of the handle's object has a trigger hook, for a handle of the last contacts found. May
-    // say so of one that lost its last such component, never the other way round, and says so of a collider that has
-    // been switched off since.
-    bool Listens(Handle handle);
+    // Whether some component of the handle's object has the trigger hook, for a handle of the last contacts found.
+    // May say so of one that lost its last such component, never the other way round, and says so of a collider that
+    // has been switched off since.
+    bool Listens(Handle handle, Hook hook);
 
     void SetLayersMeet(Layer a, Layer b, bool meet);
     void ClearLayerMatrix() { layerMatrix.fill({}); }
@@ -79,8 +80,9 @@ private:
         Group* group = nullptr;
         btDbvtNode* leaf = nullptr;
         Shape shape{};
-        std::uint64_t newestComponent = 0;  // `listens` holds as long as the object gains no component.
-        bool listens = false;
+        std::uint64_t newestComponent = 0;  // `hooks` hold as long as the object gains no component.
+        std::uint8_t hooks = 0;             // One bit for each trigger hook that some component has.
+        bool Listens() const { return hooks != 0; }
     };
 
     Group& GroupFor(Layer layer, bool triggers);
@@ -98,6 +100,7 @@ private:
     std::uint32_t layerChangesSeen = 0;
     // What had been made when `listens` was last read for every collider. Until more is made it still holds.
     std::uint64_t madeWhenListening = 0;
+    std::uint64_t removalsWhenListening = 0;
 };
 
 }  // namespace engine

@@ -22,14 +22,14 @@ void Tell(Object& object, Hook hook, Collider& other) {
 }
 
 // An earlier hook may have switched either collider off, as a bullet does on its first hit. That ends the contact.
-// In a throng most contacts are a unit in a tower's range, and the unit has nothing to hear, so its components are
-// not looked through.
+// In a throng most contacts are a unit in a tower's range: the unit has nothing to hear, and the tower hears of
+// comings and goings only, so neither's components are looked through while the unit stays.
 void TellBoth(CollisionWorld& world, const Contact& contact, Hook hook) {
     Collider* first = world.Find(contact.first);
     Collider* second = world.Find(contact.second);
     if (!first || !second) return;
-    if (world.Listens(contact.first)) Tell(first->Owner(), hook, *second);
-    if (world.Listens(contact.second)) Tell(second->Owner(), hook, *first);
+    if (world.Listens(contact.first, hook)) Tell(first->Owner(), hook, *second);
+    if (world.Listens(contact.second, hook)) Tell(second->Owner(), hook, *first);
 }
 
 // Calls `visit` with each of `contacts` and whether `others` has it too. Both lists are sorted.

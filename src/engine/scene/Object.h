@@ -48,6 +48,14 @@ public:
     void SetLayer(Layer value);
     void SetLayerOfTree(Layer value);
     std::uint64_t CreationOrder() const { return creationOrder; }
+    // Starts to bring what a search through many objects reads of one, its place, tag and order, into the cache, so
+    // that the next few objects arrive while this one is looked at. Changes nothing.
+    void Prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(&worldMatrix);
+        __builtin_prefetch(&creationOrder);
+        __builtin_prefetch(&tag);
+    }
 
     // Its own switch.
     bool IsActive() const { return activeSelf; }

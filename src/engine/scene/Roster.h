@@ -43,11 +43,15 @@ public:
     void ForEach(Visit&& visit) {
         const Walk walk(walks);
         for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+            // Members lie all over the heap, and in a great battle most are not in the cache when their turn comes.
+            if (i + kFetchAhead < count) __builtin_prefetch(members[i + kFetchAhead]);
             if (T* member = members[i]) visit(*member);
         }
     }
 
 private:
+    static constexpr std::size_t kFetchAhead = 4;
+
     struct Walk {
         explicit Walk(int& counter) : depth(++counter) {}
         ~Walk() { --depth; }

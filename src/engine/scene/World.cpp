@@ -205,6 +205,7 @@ void World::DestroyNow(Component& component) {
     component.Retire();
     Unregister(component);
     std::erase_if(component.Owner().components, [&](const auto& owned) { return owned.get() == &component; });
+    ++componentRemovals;
 }
 
 bool World::RetireTree(Object& object) {

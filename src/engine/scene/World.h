@@ -42,6 +42,8 @@ public:
     std::uint32_t LayerChanges() const { return layerChanges; }
     // Rises whenever an object or a component is made.
     std::uint64_t LastCreationOrder() const { return lastCreationOrder; }
+    // Rises whenever a component is taken off an object that stays.
+    std::uint64_t ComponentRemovals() const { return componentRemovals; }
 
 private:
     friend Component;
@@ -78,6 +80,7 @@ private:
     std::vector<Demolition> doomedObjects;
     std::vector<Ref<Component>> doomedComponents;
     std::uint64_t lastCreationOrder = 0;
+    std::uint64_t componentRemovals = 0;
     int objectCount = 0;
     std::uint32_t layerChanges = 0;
     bool buildingScene = false;

@@ -89,6 +89,39 @@ TEST_F(AnimatorTest, JointsArePosedOnlyWhileDrawing) {
     EXPECT_EQ(model.LocalScale(), Vec3(0.5f));
 }
 
+// Values are kept in the animator while they are few; a controller with more parameters must work alike, and so must
+// changing between the two.
+TEST_F(AnimatorTest, AControllerWithManyParametersKeepsEachValue) {
+    auto many = std::make_shared<AnimatorController>();
+    many->State("Idle", Clip::Loop()).State("Run", Clip::Loop()).State("Attack", Clip::Once(1));
+    std::vector<Condition> all;
+    for (int i = 0; i < 11; ++i) all.push_back(Condition::Above("Gauge" + std::to_string(i), 0.5f));
+    many->Transition("Idle", "Run", all, 0).FromAny("Attack", {Condition::Trigger("Strike")}, 0);
+    animator.SetController(many);
+
+    for (int i = 0; i < 11; ++i) animator.SetFloat("Gauge" + std::to_string(i), 1 + static_cast<float>(i));
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(animator.GetFloat("Gauge" + std::to_string(i)), 1 + static_cast<float>(i));
+    animator.SetFloat("Gauge10", 0);
+    Step();
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    animator.SetFloat("Gauge10", 1);
+    Step();
+    EXPECT_EQ(animator.CurrentState(), "Run");
+    animator.SetTrigger("Strike");
+    Step();
+    EXPECT_EQ(animator.CurrentState(), "Attack");
+    EXPECT_EQ(animator.GetFloat("Strike"), 0);
+
+    auto few = std::make_shared<AnimatorController>();
+    few->State("Idle", Clip::Loop()).State("Run", Clip::Loop()).Transition("Idle", "Run", {Condition::True("Go")});
+    animator.SetController(few);
+    EXPECT_EQ(animator.GetFloat("Go"), 0);
+    EXPECT_EQ(animator.GetFloat("Gauge3"), 0);
+    animator.SetBool("Go", true);
+    Step();
+    EXPECT_EQ(animator.CurrentState(), "Run");
+}
+
 TEST_F(AnimatorTest, ACrossFadeBlendsOffsetsFromRest) {
     animator.SetBool("Running", true);
     animator.SetFloat("Pace", 1);

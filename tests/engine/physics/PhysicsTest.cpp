@@ -160,6 +160,22 @@ TEST_F(PhysicsTest, AListenerAddedDuringAStepHearsTheRestOfIt) {
     EXPECT_EQ(Heard(), (Lines{"Range-Unit", "Unit-Range"}));
 }
 
+// Hooks are read again only when components come or go. An object whose listener was taken off hears nothing more, and
+// one given a listener later hears the contact begin.
+TEST_F(PhysicsTest, AContactOfAnObjectWithoutListenersBeginsAgainForANewListener) {
+    Witness& first = Watch(Place<SphereCollider>("Range", kZero).SetTrigger());
+    Place<SphereCollider>("Unit", kZero);
+    EXPECT_EQ(Heard(), Lines{"Range+Unit"});
+    first.DestroyComponent();
+    Step(3);
+    EXPECT_EQ(Heard(), Lines{});
+
+    Witness& second = Watch(*first.Owner().Get<Collider>());
+    EXPECT_EQ(Heard(), Lines{"Range+Unit"});
+    EXPECT_EQ(Heard(), Lines{});
+    EXPECT_EQ(second.stays, 1);
+}
+
 TEST_F(PhysicsTest, TheLayerMatrixFiltersTriggers) {
     Physics::ClearLayerMatrix();
     Physics::SetLayersMeet(kUnit, kWall);
