@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "playtest/Hand.h"
 #include "run/GameManager.h"
+#include "run/waves/WaveSpawner.h"
 
 namespace playtest {
 namespace {
@@ -81,6 +82,7 @@ void Monkey::Play(float seconds) {
     const double end = driver.SecondsPlayed() + seconds;
     while (driver.SecondsPlayed() < end && !watchdog.Stuck()) {
         if (driver.SecondsPlayed() >= moodEnds) ChangeMood();
+        if (setUpLevel) SetUpNewLevel();
         if (IsFighting()) lastFought = driver.SecondsPlayed();
         const bool restless = seeksFights && driver.SecondsPlayed() - lastFought > kLongestLookAbout;
         if (restless && Chance(kHeadingShare) && HeadForFight()) {
@@ -106,6 +108,13 @@ void Monkey::ChangeMood() {
         LOG_INFO("Monkey at {:.2f} s: relaunch", driver.SecondsPlayed());
         driver.Relaunch();
     }
+}
+
+void Monkey::SetUpNewLevel() {
+    if (watchdog.LevelsEntered() == levelsSetUp || !UIManager::IsGame()) return;
+    levelsSetUp = watchdog.LevelsEntered();
+    const GameManager& level = *GameManager::Instance();
+    if (level.CurrentPhase() == GamePhase::BuildPhase && level.waveSpawner->CurrentWaveIndex() == -1) setUpLevel();
 }
 
 void Monkey::TouchAnywhere() {

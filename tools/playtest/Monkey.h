@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +24,8 @@ public:
     // Whether it heads for the next fight once it has looked about for a while, so that most of its time goes on
     // fights. Otherwise it wanders the menu and the build phase as long as its mood says.
     bool seeksFights = false;
+    // When set, it is called in the first build phase of every level begun, before the monkey touches anything there.
+    std::function<void()> setUpLevel;
 
     // Plays on for that much game time, or until the game is stuck.
     void Play(float seconds);
@@ -42,6 +45,7 @@ private:
     };
 
     void ChangeMood();
+    void SetUpNewLevel();
     void TouchAnywhere();
     void TouchTarget();
     // Does what the tutorial's hand shows, if there is one and the dice say so.
@@ -77,6 +81,7 @@ private:
     // When it was last in a fight, or came to a new place, in seconds of game time.
     double lastFought = 0;
     int touches = 0;
+    int levelsSetUp = 0;
     std::map<std::string, int> timesTried;
 };
 

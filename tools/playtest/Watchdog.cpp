@@ -88,7 +88,10 @@ void Watchdog::FollowScreen() {
     inLimbo = 0;
     if (now) screensSeen.insert(*now);
     levelsEntered += now == GameState::GAME && !resumed;
-    wins += now == GameState::LEVELCOMPLETE;
+    if (now == GameState::LEVELCOMPLETE) {
+        ++wins;
+        ++winsByChapter[chapterFought];
+    }
     losses += now == GameState::GAMEOVER;
 }
 
@@ -104,8 +107,10 @@ void Watchdog::FollowLevel() {
     inLimbo = level.IsGamePaused() || now.phase == GamePhase::EndPhase ? inLimbo + kLookSeconds : 0;
     if (now.phase == GamePhase::CombatPhase && !level.IsGamePaused()) {
         fightSeconds += kLookSeconds;
-        fightByChapter[level.CurrentLevelIndex() + 1] += kLookSeconds;
+        chapterFought = level.CurrentLevelIndex() + 1;
+        fightByChapter[chapterFought] += kLookSeconds;
         furthestWave = std::max(furthestWave, now.wave + 1);
+        furthestByChapter[chapterFought] = std::max(furthestByChapter[chapterFought], now.wave + 1);
     }
 }
 

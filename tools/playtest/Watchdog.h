@@ -47,8 +47,12 @@ public:
     // Game time spent on the screen of a level in its combat phase, in all and by chapter (counted from 1).
     float FightSeconds() const { return fightSeconds; }
     const std::map<int, float>& FightSecondsByChapter() const { return fightByChapter; }
-    // The furthest wave fought, counted from 1; 0 before the first fight.
+    // The furthest wave fought, counted from 1; 0 before the first fight. Also by chapter, and the wins by chapter.
     int FurthestWave() const { return furthestWave; }
+    const std::map<int, int>& FurthestWaveByChapter() const { return furthestByChapter; }
+    const std::map<int, int>& WinsByChapter() const { return winsByChapter; }
+    // Levels begun, not counting a return from a screen over one.
+    int LevelsEntered() const { return levelsEntered; }
 
 private:
     // How far a level has come.
@@ -78,6 +82,10 @@ private:
     float fightSeconds = 0;
     std::map<int, float> fightByChapter;
     int furthestWave = 0;
+    std::map<int, int> furthestByChapter;
+    std::map<int, int> winsByChapter;
+    // Counted from 1. A win moves the level on to the next chapter before its screen shows.
+    int chapterFought = 0;
 
     Stage stage;
     // The health of the base, its buildings and every zombie: a fight is getting somewhere while it changes.

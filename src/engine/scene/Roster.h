@@ -12,7 +12,12 @@ template <class T>
 class Roster {
 public:
     void Add(T& member) {
-        if (members.size() > 2 * places.size()) CloseGaps();
+        // Gaps also close before the list would have to grow for them, so that it grows with its members, and not
+        // with how many came and went.
+        if (members.size() > 2 * places.size() ||
+            (members.size() == members.capacity() && Gaps() > members.size() / 4)) {
+            CloseGaps();
+        }
         if (!places.emplace(&member, members.size()).second) return;
         members.push_back(&member);
         ++version;
@@ -57,6 +62,8 @@ private:
         ~Walk() { --depth; }
         int& depth;
     };
+
+    std::size_t Gaps() const { return members.size() - places.size(); }
 
     void CloseGaps() {
         if (walks > 0) return;

@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/List.h"
 #include "engine/core/Shared.h"
+#include "engine/core/Static.h"
 #include "framework/pools/PoolSettings.h"
 
 namespace Corvex {
@@ -18,7 +20,9 @@ public:
 
     // Makes no objects yet.
     explicit Pool(PoolSettings builder);
-    virtual ~Pool() = default;
+    Pool(const Pool&) = delete;
+    Pool& operator=(const Pool&) = delete;
+    virtual ~Pool();
 
     const std::string& Name() const { return settings.name; }
     engine::Ref<engine::Object> ObjectsContainer() const;
@@ -42,6 +46,10 @@ public:
     void ReturnToPoolEverything(bool resetParrent = false);
     // Destroys every object. The pool then refills only by growing.
     void Clear();
+    // Destroys free objects, the newest first, until the pool holds no more than its set size.
+    void Shrink();
+    // Every pool shrinks, in the order they were made: what a busy moment borrowed need not be kept for the next.
+    static void ShrinkAll();
 
     // Grows a single-type pool until it holds that many objects.
     void CreatePoolObjects(int count);
@@ -68,6 +76,8 @@ private:
     engine::Ref<engine::Object> Take(int list, const PooledObjectSettings& request);
     int DrawList() const;
     Objects AllObjects() const;
+
+    static inline engine::Static<std::vector<Pool*>> livePools;
 
     PoolSettings settings;
     bool isRuntimeCreated;

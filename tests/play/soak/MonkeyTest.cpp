@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "playtest/AdvancedSave.h"
+#include "playtest/MidChapter.h"
 #include "support/LevelTest.h"
 
 using namespace engine;
@@ -19,15 +20,18 @@ TEST_P(MonkeyTest, FiveCarelessMinutesBreakNothing) {
     if (advanced) WriteAdvancedSave(*game, 1, playtest::kLateChapters);
     Monkey monkey(*game, 1);
     monkey.seeksFights = advanced;
+    if (advanced) monkey.setUpLevel = [this] { playtest::SetUpMidChapter(*game); };
     monkey.Play(kSeconds);
     const Watchdog& found = monkey.Findings();
     EXPECT_EQ(found.Stuck(), std::nullopt);
     EXPECT_TRUE(found.Debts().empty());
     EXPECT_GT(monkey.ThingsTried(), 5);
     if (!advanced) return;
-    // Most of the time goes on the big waves of late chapters.
+    // Most of the time goes on the big waves of late chapters, which the base holds for a while: a late chapter has
+    // five to seven waves, and the level begins in the middle.
     EXPECT_GT(found.FightSeconds(), kSeconds / 2);
     for (const auto& [chapter, seconds] : found.FightSecondsByChapter()) EXPECT_GE(chapter, 5);
+    EXPECT_GE(found.FurthestWave(), 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, MonkeyTest, testing::Bool(),

@@ -2,6 +2,7 @@
 
 #include "playtest/AdvancedSave.h"
 #include "playtest/Arguments.h"
+#include "playtest/MidChapter.h"
 #include "playtest/Monkey.h"
 #include "playtest/commands/Commands.h"
 
@@ -20,6 +21,7 @@ void MonkeyCommand(Arguments& arguments) {
     Monkey monkey(driver, options.seed);
     monkey.relaunches = true;
     monkey.seeksFights = advanced;
+    if (advanced) monkey.setUpLevel = [&driver] { SetUpMidChapter(driver); };
     monkey.Play(minutes * kSecondsPerMinute);
     if (picture) driver.Shot(*picture);
     // A fault while the game shuts down counts too.
@@ -31,12 +33,18 @@ void MonkeyCommand(Arguments& arguments) {
     for (const auto& [chapter, seconds] : found.FightSecondsByChapter()) {
         fights.push_back(fmt::format("{}:{:.0f}", chapter, seconds));
     }
+    const auto byChapter = [](const std::map<int, int>& counts) {
+        std::vector<std::string> words;
+        for (const auto& [chapter, count] : counts) words.push_back(fmt::format("{}:{}", chapter, count));
+        return words.empty() ? std::string("none") : fmt::to_string(fmt::join(words, ","));
+    };
     fmt::print(
         "touches={} faults={} stuck={:d} screens={} debts={} things={} lessons={} wins={} losses={} seconds={:.0f} "
-        "fight_seconds={:.0f} fights={} furthest_wave={}\n",
+        "fight_seconds={:.0f} fights={} furthest_wave={} furthest_waves={} chapters_won={}\n",
         monkey.Touches(), driver.Faults(), found.Stuck().has_value(), found.ScreensSeen(), found.Debts().size(),
         monkey.ThingsTried(), found.LessonsDone(), found.Wins(), found.Losses(), driver.SecondsPlayed(),
-        found.FightSeconds(), fights.empty() ? "none" : fmt::to_string(fmt::join(fights, ",")), found.FurthestWave());
+        found.FightSeconds(), fights.empty() ? "none" : fmt::to_string(fmt::join(fights, ",")), found.FurthestWave(),
+        byChapter(found.FurthestWaveByChapter()), byChapter(found.WinsByChapter()));
     if (found.Stuck()) throw Failure(*found.Stuck());
     if (!found.Debts().empty()) throw Failure(fmt::format("below zero: {}", fmt::join(found.Debts(), ", ")));
     driver.RequireNoFaults();
