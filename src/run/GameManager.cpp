@@ -25,7 +25,6 @@
 #include "framework/effects/ParticlesController.h"
 #include "framework/pools/ArmyPoolManager.h"
 #include "framework/pools/EnemyPoolManager.h"
-#include "framework/pools/Pool.h"
 #include "framework/screens/SliderTextAnimation.h"
 #include "framework/screens/UIManager.h"
 #include "framework/sound/Audio_Manager.h"
@@ -299,18 +298,8 @@ void GameManager::ResetGame() {
     waveSpawner->StopSpawning();
     goldCollect = 0;
     ClearAllEnemies();
-    ReleaseLevelPools();
     PipeLineManager::Instance()->ClearAll();
     SetUpCamera(GamePhase::EndPhase);
-}
-
-// A level's units go when it ends. The kinds and numbers that a level needs depend on its buildings and on how far its
-// waves get, so pools that kept the most they ever lent would grow with every new peak of a long session.
-void GameManager::ReleaseLevelPools() {
-    Corvex::EnemyPoolManager::Clear();
-    Corvex::ArmyPoolManager::Clear();
-    // Bullets and effects come back to their set sizes.
-    Corvex::Pool::ShrinkAll();
 }
 
 void GameManager::InitUIPause() {

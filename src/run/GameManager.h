@@ -188,7 +188,6 @@ private:
     engine::Routine WinLevel();
     void UpdateProgressReward(bool hasComplete);
     void InitUIPause();
-    void ReleaseLevelPools();
     void OnMenuSet() { ResetGame(); }
     void SetPaused(bool paused);
     void AnnounceGold();

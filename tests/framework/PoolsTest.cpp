@@ -72,40 +72,6 @@ TEST_F(PoolsTest, TheRegistryPlacesAUnitBeforeTellingItAndIgnoresStrangers) {
     EXPECT_EQ(walker->Get<Unit>()->returns, 1);
 }
 
-TEST_F(PoolsTest, ShrunkPoolsKeepTheirSetSizeAndWhatIsInUse) {
-    Pool pool({.singlePoolPrefab = unit, .size = 2});
-    List<Ref<Object>> taken;
-    for (int i = 0; i < 5; ++i) taken.Add(pool.GetPooledObject());
-    // Three are free: the first and the newest two.
-    for (const int i : {0, 3, 4}) pool.ReturnToPool(taken[i]);
-    Pool effects({.singlePoolPrefab = unit, .size = 0});
-    const Ref<Object> spark = effects.GetPooledObject();
-    effects.ReturnToPool(spark);
-
-    Pool::ShrinkAll();
-    Step();
-    EXPECT_EQ(pool.PooledObjects(), (List<Ref<Object>>{taken[1], taken[2]}));
-    EXPECT_FALSE(taken[0] || taken[3] || taken[4] || spark);
-    EXPECT_TRUE(effects.PooledObjects().empty());
-    // With both in use, it grows again as before.
-    EXPECT_NE(pool.GetPooledObject()->Name().find(" e"), std::string::npos);
-}
-
-TEST_F(PoolsTest, ClearingTheRegistryDestroysItsUnitsAndItRefillsByGrowing) {
-    EnemyPoolManager& registry = Object::Create("Registry").Add<EnemyPoolManager>();
-    registry.enemyPoolCases = {{.name = "Walker", .enemyPrefab = unit, .poolSize = 3}};
-    registry.Initialise();
-    const Ref<Object> walker = EnemyPoolManager::SpawnEnemy("Walker", kZero, kNoRotation);
-    EnemyPoolManager::ReturnEnemyToPool(walker, "Walker");
-
-    EnemyPoolManager::Clear();
-    Step();
-    EXPECT_FALSE(walker);
-    const Ref<Object> next = EnemyPoolManager::SpawnEnemy("Walker", {1, 0, 0}, kNoRotation);
-    EXPECT_NE(next->Name().find(" e"), std::string::npos);
-    EXPECT_EQ(next->Get<Unit>()->spawnedAt, List<Vec3>{Vec3(1, 0, 0)});
-}
-
 TEST_F(PoolsTest, TheQueuePoolIsFirstInFirstOutAndNeverHandsOneOutTwice) {
     ObjectPool<Unit> pool;
     Unit& a = pool.GetObject(unit);

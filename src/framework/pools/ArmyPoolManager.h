@@ -45,10 +45,6 @@ public:
     static void Unload() {
         if (*armyPoolManager) Link().ReturnEverything();
     }
-    // A level's units go with it, so that the next level's pools fit only what that level needs.
-    static void Clear() {
-        if (*armyPoolManager) Link().ClearEverything();
-    }
     static constexpr int GetHash(std::string_view name) { return NameHash(name); }
 
 private:

@@ -22,11 +22,6 @@ constexpr int kWeightTotal = 100;
 Pool::Pool(PoolSettings builder)
     : settings(std::move(builder)), isRuntimeCreated(!PoolManager::PoolExists(settings.name)) {
     lists.resize(IsSingle() ? 1 : settings.multiPoolPrefabsList.size());
-    livePools->push_back(this);
-}
-
-Pool::~Pool() {
-    if (livePools.Exists()) std::erase(*livePools, this);
 }
 
 Ref<Object> Pool::ObjectsContainer() const {
@@ -84,22 +79,6 @@ void Pool::Clear() {
     for (const Ref<Object>& object : AllObjects()) object->Destroy();
     for (Objects& list : lists) list.clear();
     OnPoolCleared();
-}
-
-void Pool::Shrink() {
-    for (Objects& list : lists) {
-        for (int i = list.Count() - 1; i >= 0 && list.Count() > settings.size; --i) {
-            const Ref<Object> object = list[i];
-            if (object && object->IsActive()) continue;
-            if (object) object->Destroy();
-            list.RemoveAt(i);
-        }
-    }
-}
-
-void Pool::ShrinkAll() {
-    // By index: a pool may go while another's objects are destroyed.
-    for (std::size_t i = 0; i < livePools->size(); ++i) (*livePools)[i]->Shrink();
 }
 
 void Pool::CreatePoolObjects(int count) {

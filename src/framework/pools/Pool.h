@@ -3,11 +3,9 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
-#include <vector>
 
 #include "engine/core/List.h"
 #include "engine/core/Shared.h"
-#include "engine/core/Static.h"
 #include "framework/pools/PoolSettings.h"
 
 namespace Corvex {
@@ -20,9 +18,7 @@ public:
 
     // Makes no objects yet.
     explicit Pool(PoolSettings builder);
-    Pool(const Pool&) = delete;
-    Pool& operator=(const Pool&) = delete;
-    virtual ~Pool();
+    virtual ~Pool() = default;
 
     const std::string& Name() const { return settings.name; }
     engine::Ref<engine::Object> ObjectsContainer() const;
@@ -46,10 +42,6 @@ public:
     void ReturnToPoolEverything(bool resetParrent = false);
     // Destroys every object. The pool then refills only by growing.
     void Clear();
-    // Destroys free objects, the newest first, until the pool holds no more than its set size.
-    void Shrink();
-    // Every pool shrinks, in the order they were made: what a busy moment borrowed need not be kept for the next.
-    static void ShrinkAll();
 
     // Grows a single-type pool until it holds that many objects.
     void CreatePoolObjects(int count);
@@ -76,8 +68,6 @@ private:
     engine::Ref<engine::Object> Take(int list, const PooledObjectSettings& request);
     int DrawList() const;
     Objects AllObjects() const;
-
-    static inline engine::Static<std::vector<Pool*>> livePools;
 
     PoolSettings settings;
     bool isRuntimeCreated;

@@ -35,10 +35,6 @@ void UnitRegistry::ReturnEverything() {
     for (const Shared<Pool>& pool : pools) pool->ReturnToPoolEverything(true);
 }
 
-void UnitRegistry::ClearEverything() {
-    for (const Shared<Pool>& pool : pools) pool->Clear();
-}
-
 Shared<Pool> UnitRegistry::Find(int nameHash) const {
     const auto found = link.find(nameHash);
     return found == link.end() ? nullptr : found->second;

@@ -20,8 +20,6 @@ public:
     engine::Ref<engine::Object> Spawn(int nameHash, engine::Vec3 position, engine::Quat rotation);
     void Return(engine::Ref<engine::Object> unit, int nameHash);
     void ReturnEverything();
-    // Destroys every unit. Each kind's pool then refills only by growing.
-    void ClearEverything();
 
 private:
     engine::Shared<Pool> Find(int nameHash) const;
