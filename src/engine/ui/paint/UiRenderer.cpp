@@ -29,10 +29,12 @@ public:
     Renderer::OverlayPlanned Plan(const Camera* camera) {
         if (!atlasTexture.Exists()) atlas = {};
         PaintAll(camera);
-        if (atlas.HasOverflowed()) {
-            // Starting afresh drops whatever is no longer shown.
+        if (atlas.TakeOverflow()) {
+            // Starting afresh drops whatever is no longer shown. What still does not fit is drawn from its own
+            // texture, or not at all for a letter, until the frame that next asks for something new.
             atlas = {};
             PaintAll(camera);
+            atlas.TakeOverflow();
         }
         planned = true;
         Renderer::OverlayPlanned result{.coversScreen = painter.CoversScreen()};
