@@ -92,6 +92,7 @@ private:
         for (UiAtlas::Patch& patch : atlas.TakePatches()) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.pixels.Width(),
                             patch.pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.Data());
+            Renderer::CountUpload(patch.pixels.Width() * patch.pixels.Height());
         }
     }
 
