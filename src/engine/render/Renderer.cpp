@@ -155,6 +155,10 @@ void Renderer::CountDraw(int triangles) {
     state->stats.triangles += triangles;
 }
 
+void Renderer::CountUpload(int texels) {
+    state->stats.uploadedTexels += texels;
+}
+
 FrameStats Renderer::Stats() {
     return state->stats;
 }

@@ -18,6 +18,8 @@ struct FrameStats {
     int triangles = 0;
     // The share of drawCalls that was not the overlay's.
     int worldDrawCalls = 0;
+    // Texels sent to textures, the interface's atlas among them.
+    int uploadedTexels = 0;
 };
 
 // Draws frames: the cameras that have a target texture, the main camera's world, the overlay (the interface), and
@@ -42,6 +44,7 @@ public:
     static void SetOverlay(Overlay overlay, OverlayPlan plan = nullptr);
     // For whoever issues a draw call of their own.
     static void CountDraw(int triangles);
+    static void CountUpload(int texels);
     static FrameStats Stats();
     // What a camera would draw now.
     static DrawList Collect(const Camera& camera);

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "engine/core/Static.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -99,6 +100,7 @@ void Texture::Upload() {
     height = bitmap.Height();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  Premultiplied(bitmap.Pixels()).data());
+    Renderer::CountUpload(width * height);
     if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two mipmap levels would double a software rasteriser's work for each pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

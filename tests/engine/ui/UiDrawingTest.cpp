@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/paint/UiAtlas.h"
 
 using namespace engine;
 
@@ -75,6 +76,11 @@ TEST_F(UiDrawingTest, MorePicturesThanTheAtlasHoldsAreAllStillShown) {
     }
     Shoot();
     for (int i = 0; i < 20; ++i) EXPECT_EQ(Red(0, 490 - i * 20), 10 * i);
+    EXPECT_GT(Renderer::Stats().uploadedTexels, UiAtlas::kSize * UiAtlas::kSize / 2);
+    // The next frame asks for nothing new, so the atlas keeps what it holds rather than being made again.
+    Shoot();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Red(0, 490 - i * 20), 10 * i);
+    EXPECT_EQ(Renderer::Stats().uploadedTexels, 0);
 }
 
 // Only the parts of a picture that hold something are filled, and its soft rims stay as they were.

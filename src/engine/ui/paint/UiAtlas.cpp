@@ -7,8 +7,6 @@ namespace engine {
 namespace {
 
 constexpr int kLargestPicture = 520;
-// Shelves come in heights that are multiples of this, so that similar things share one.
-constexpr int kShelfStep = 16;
 
 // Premultiplies, and averages squares of `factor` pixels a side.
 Bitmap Reduced(const Bitmap& source, int factor) {
@@ -124,17 +122,43 @@ const UiAtlas::Letter* UiAtlas::FindLetter(char32_t code) {
     return entry->second ? &*entry->second : nullptr;
 }
 
+// Bottom-left packing along the skyline: each piece goes where its top would be lowest, leftmost of equals.
 std::optional<Vec2i> UiAtlas::FindRoom(Vec2i size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves) {
-        if (shelf.height != height || shelf.used + size.x > kSize) continue;
-        shelf.used += size.x;
-        return Vec2i(shelf.used - size.x, shelf.bottom);
+    if (size.x > kSize) return std::nullopt;
+    std::optional<std::size_t> best;
+    Vec2i bestCorner{0, kSize};
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + size.x <= kSize; ++first) {
+        const int right = skyline[first].x + size.x;
+        int bottom = 0;
+        for (std::size_t span = first; span < skyline.size() && skyline[span].x < right; ++span) {
+            bottom = std::max(bottom, skyline[span].top);
+        }
+        if (bottom + size.y <= kSize && bottom < bestCorner.y) {
+            best = first;
+            bestCorner = {skyline[first].x, bottom};
+        }
     }
-    const int bottom = shelves.empty() ? 0 : shelves.back().bottom + shelves.back().height;
-    if (bottom + height > kSize) return std::nullopt;
-    shelves.push_back({bottom, height, size.x});
-    return Vec2i(0, bottom);
+    if (!best) return std::nullopt;
+
+    // The piece's top replaces the skyline under it.
+    const int right = bestCorner.x + size.x;
+    auto next = skyline.begin() + static_cast<std::ptrdiff_t>(*best);
+    while (next != skyline.end() && next->x + next->width <= right) next = skyline.erase(next);
+    if (next != skyline.end() && next->x < right) {
+        next->width -= right - next->x;
+        next->x = right;
+    }
+    next = skyline.insert(next, {bestCorner.x, bestCorner.y + size.y, size.x});
+    // Neighbours of one height become one span.
+    if (next + 1 != skyline.end() && (next + 1)->top == next->top) {
+        next->width += (next + 1)->width;
+        skyline.erase(next + 1);
+    }
+    if (next != skyline.begin() && (next - 1)->top == next->top) {
+        (next - 1)->width += next->width;
+        skyline.erase(next);
+    }
+    return bestCorner;
 }
 
 std::optional<Rect> UiAtlas::Pack(const Bitmap& pixels) {

@@ -56,14 +56,17 @@ public:
     std::optional<PlacedPicture> Picture(const Shared<Texture>& texture, int halvings);
     const Letter* FindLetter(char32_t code);
 
-    bool HasOverflowed() const { return overflowed; }
+    // Whether something failed to fit since the last call. What failed is remembered as not in the atlas, and not
+    // tried again until the atlas starts afresh.
+    bool TakeOverflow() { return std::exchange(overflowed, false); }
     std::vector<Patch> TakePatches() { return std::exchange(patches, {}); }
 
 private:
-    struct Shelf {
-        int bottom;
-        int height;
-        int used = 0;
+    // Over [x, x + width) of the atlas, everything below `top` is taken.
+    struct Span {
+        int x;
+        int top;
+        int width;
     };
     struct PackedPicture {
         Shared<Texture> texture;  // keeps its address from being used again
@@ -75,7 +78,7 @@ private:
     std::optional<Vec2i> FindRoom(Vec2i size);
     std::optional<Rect> Pack(const Bitmap& pixels);
 
-    std::vector<Shelf> shelves;
+    std::vector<Span> skyline{{0, 0, kSize}};
     std::vector<Patch> patches;
     std::optional<Rect> solid;
     std::map<std::pair<const Texture*, int>, PackedPicture> pictures;

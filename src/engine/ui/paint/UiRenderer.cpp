@@ -29,10 +29,12 @@ public:
     Renderer::OverlayPlanned Plan(const Camera* camera) {
         if (!atlasTexture.Exists()) atlas = {};
         PaintAll(camera);
-        if (atlas.HasOverflowed()) {
-            // Starting afresh drops whatever is no longer shown.
+        if (atlas.TakeOverflow()) {
+            // Starting afresh drops whatever is no longer shown. What still does not fit is drawn from its own
+            // texture, or not at all for a letter, until the frame that next asks for something new.
             atlas = {};
             PaintAll(camera);
+            atlas.TakeOverflow();
         }
         planned = true;
         Renderer::OverlayPlanned result{.coversScreen = painter.CoversScreen()};
@@ -90,6 +92,7 @@ private:
         for (UiAtlas::Patch& patch : atlas.TakePatches()) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, patch.corner.x, patch.corner.y, patch.pixels.Width(),
                             patch.pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.Data());
+            Renderer::CountUpload(patch.pixels.Width() * patch.pixels.Height());
         }
     }
 

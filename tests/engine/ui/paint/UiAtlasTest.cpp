@@ -45,3 +45,55 @@ TEST(UiAtlasTest, WholeAndEmptyPicturesAreShownWholeOrNotAtAll) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether two placed pictures, with the margin of one texel that each keeps around it, share any texel.
+bool Overlap(const Rect& a, const Rect& b) {
+    const float margin = 1.0f / UiAtlas::kSize;
+    return a.min.x - margin < b.max.x + margin && b.min.x - margin < a.max.x + margin &&
+           a.min.y - margin < b.max.y + margin && b.min.y - margin < a.max.y + margin;
+}
+
+TEST(UiAtlasTest, PicturesOfManySizesFillMostOfTheAtlasWithoutOverlapping) {
+    UiAtlas atlas;
+    std::vector<Shared<Texture>> textures;
+    std::vector<Rect> placed;
+    long area = 0;
+    // Widths and heights all different, as the icons, panels and glows of a busy page are, to two thirds of the atlas.
+    for (int i = 0; area < UiAtlas::kSize * UiAtlas::kSize * 2 / 3; ++i) {
+        const Vec2i size{40 + i * 73 % 300, 30 + i * 137 % 400};
+        area += long{size.x + 2} * (size.y + 2);
+        textures.push_back(Texture::FromBitmap(Bitmap(size.x, size.y, {255, 255, 255, 255})));
+        const std::optional<UiAtlas::PlacedPicture> picture = atlas.Picture(textures.back(), 0);
+        ASSERT_TRUE(picture) << "picture " << i << " of " << size.x << " x " << size.y;
+        EXPECT_EQ(picture->uv.Size() * float{UiAtlas::kSize}, Vec2(size));
+        EXPECT_GE(picture->uv.min.x, 0);
+        EXPECT_GE(picture->uv.min.y, 0);
+        EXPECT_LE(picture->uv.max.x, 1);
+        EXPECT_LE(picture->uv.max.y, 1);
+        for (const Rect& other : placed) ASSERT_FALSE(Overlap(picture->uv, other)) << "picture " << i;
+        placed.push_back(picture->uv);
+    }
+    EXPECT_FALSE(atlas.TakeOverflow());
+}
+
+TEST(UiAtlasTest, WhatDoesNotFitIsToldOnceAndNotTriedAgain) {
+    UiAtlas atlas;
+    std::vector<Shared<Texture>> textures;
+    // Three of these fit across, three up.
+    for (int i = 0; i < 10; ++i) textures.push_back(Texture::FromBitmap(Bitmap(520, 520, {0, 0, 0, 255})));
+    for (int i = 0; i < 9; ++i) EXPECT_TRUE(atlas.Picture(textures[i], 0));
+    EXPECT_FALSE(atlas.TakeOverflow());
+    EXPECT_FALSE(atlas.Picture(textures[9], 0));
+    EXPECT_TRUE(atlas.TakeOverflow());
+    EXPECT_FALSE(atlas.TakeOverflow());
+    // Asked for again, in a later frame, it is known not to fit: the atlas need not start afresh for it.
+    EXPECT_FALSE(atlas.Picture(textures[9], 0));
+    EXPECT_FALSE(atlas.TakeOverflow());
+    // Halved, it is another picture, and finds room.
+    EXPECT_TRUE(atlas.Picture(textures[9], 2));
+    EXPECT_FALSE(atlas.TakeOverflow());
+}
+
+}  // namespace
