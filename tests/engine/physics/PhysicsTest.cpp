@@ -163,14 +163,15 @@ TEST_F(PhysicsTest, AListenerAddedDuringAStepHearsTheRestOfIt) {
 // Hooks are read again only when components come or go. An object whose listener was taken off hears nothing more, and
 // one given a listener later hears the contact begin.
 TEST_F(PhysicsTest, AContactOfAnObjectWithoutListenersBeginsAgainForANewListener) {
-    Witness& first = Watch(Place<SphereCollider>("Range", kZero).SetTrigger());
+    Collider& range = Place<SphereCollider>("Range", kZero).SetTrigger();
+    Witness& first = Watch(range);
     Place<SphereCollider>("Unit", kZero);
     EXPECT_EQ(Heard(), Lines{"Range+Unit"});
     first.DestroyComponent();
     Step(3);
     EXPECT_EQ(Heard(), Lines{});
 
-    Witness& second = Watch(*first.Owner().Get<Collider>());
+    Witness& second = Watch(range);
     EXPECT_EQ(Heard(), Lines{"Range+Unit"});
     EXPECT_EQ(Heard(), Lines{});
     EXPECT_EQ(second.stays, 1);
