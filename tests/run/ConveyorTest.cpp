@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "combat/heroes/CharacterBehaviour.h"
 #include "combat/skills/SkillManager.h"
 #include "content/kit/Kit.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
 #include "framework/Layers.h"
 #include "run/GameManager.h"
 #include "run/conveyor/DraggableCard.h"
@@ -52,6 +55,34 @@ TEST_F(ConveyorTest, DealsFiveCardsThenOneEverySixSecondsUntilNineWait) {
     game->Step(2);
     EXPECT_EQ(Belt().Cards().back()->Name(), "Card9");
     EXPECT_EQ(Belt().Cards().Count(), 9);
+}
+
+// The objects under the root from the back to the front: a child is drawn over its parent, and after the siblings
+// before it.
+void DrawingOrder(const Object& root, std::vector<const Object*>& order) {
+    order.push_back(&root);
+    for (const Object* child : root.Children()) DrawingOrder(*child, order);
+}
+
+TEST_F(ConveyorTest, TheCardsBeingDealtPassBehindTheWordsThatSaySo) {
+    LaunchPastTutorial();
+    const Label& words = *Belt().rectTransform->Owner().GetInChildren<Label>();
+    ASSERT_EQ(words.Text(), "Dealing cards...");
+    int crossings = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        game->Step();
+        std::vector<const Object*> order;
+        DrawingOrder(Belt().Owner(), order);
+        const auto place = [&](const Object& object) { return std::ranges::find(order, &object) - order.begin(); };
+        const Rect sign = words.GetRect().ScreenRect();
+        for (const Ref<Object>& card : Belt().Cards()) {
+            if (!UiRect::Of(*card).ScreenRect().Overlaps(sign)) continue;
+            ++crossings;
+            EXPECT_LT(place(*card), place(words.Owner())) << card->Name() << " in frame " << frame;
+        }
+    }
+    // The cards hop and swell into the sign on their way in.
+    EXPECT_GT(crossings, 0);
 }
 
 TEST_F(ConveyorTest, ANewPlayerGetsAFixedHandAndLaterHeroesComeFromTheDeck) {

@@ -151,6 +151,15 @@ TEST_F(NewcomerGuideTest, OpensByItselfOnceWhenTheCardsPileUpAndPointsToThePause
     // The level waits until the guide is read.
     EXPECT_EQ(*UIManager::gameState, GameState::MENUPAUSE);
     EXPECT_TRUE(game->Sees("merge") && game->Sees("bin"));
+    // It hides the pause screen under it whole: no edge of that panel, nor of its title, shows around it.
+    const Object& screen = UIManager::instance()->MENUPAUSE->Owner();
+    for (const char* part : {"Panel", "Ribbon"}) {
+        const Rect over = screen.FindDescendant("FirstGuide")->FindDescendant(part)->Get<UiRect>()->ScreenRect();
+        const Rect under = screen.FindDescendant("PausePopup")->FindDescendant(part)->Get<UiRect>()->ScreenRect();
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(over.min, under.min + 0.5f)) &&
+                    glm::all(glm::greaterThanEqual(over.max, under.max - 0.5f)))
+            << part;
+    }
     Go("FirstGuide/Next");
     EXPECT_TRUE(game->Sees("wood") && game->Sees("How to play"));
     EXPECT_FALSE(game->CanTouch("FirstGuide/Next"));

@@ -138,8 +138,9 @@ void BuildConveyor(SceneParts& scene) {
     AddPanel(conveyor, "Housing", Place::TopBand(2 * field::kConveyorHeight, 0, -6), UiColors::Night);
     AddBeltPicture(conveyor);
     AddBars(conveyor);
-    AddDealingSign(conveyor);
     AddBelt(conveyor);
+    // In front of the cards, which hop and swell into it as they are dealt.
+    AddDealingSign(conveyor);
     AddBin(conveyor);
     conveyor.cardDrag = AddRect(conveyor, "DraggedCards").Owner();
 }

@@ -78,8 +78,8 @@ UIGuideManager& AddGuidePages(Parent parent) {
 }
 
 void BuildFirstGuide(SceneParts& scene) {
-    const Popup popup =
-        AddPopup(*scene.ui->MENUPAUSE, "FirstGuide", {.title = "Good to know", .size = {900, 900}, .closeName = ""});
+    const Popup popup = AddPopup(*scene.ui->MENUPAUSE, "FirstGuide",
+                                 {.title = "Good to know", .size = kPausePopupSize, .closeName = ""});
     AddIcon(popup.body, "Icon", Place::Top(kIconSize, {0, 10}), "info");
     Label& text = AddLabel(popup.body, "Text", Place::Inset({10, 230, 10, 180}), {.text = "", .color = UiColors::Ink});
     ButtonParts next =

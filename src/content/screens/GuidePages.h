@@ -10,6 +10,9 @@ struct SceneParts;
 
 namespace content {
 
+// The pause screen's popup. The first guide opens over it with the same size, so that no edge of it shows around.
+inline constexpr engine::Vec2 kPausePopupSize{900, 1000};
+
 // The pages that tell a newcomer what the belt, the bin and wood are for. They lie over the pause screen.
 UIGuideManager& AddGuidePages(Parent parent);
 

@@ -15,7 +15,7 @@ namespace content {
 
 void BuildPauseScreen(SceneParts& scene) {
     UIMenuPause& screen = scene.ui->MENUPAUSE->Owner().Add<UIMenuPause>();
-    const Popup popup = AddPopup(screen, "PausePopup", {.title = "Paused", .size = {900, 1000}, .closeName = ""});
+    const Popup popup = AddPopup(screen, "PausePopup", {.title = "Paused", .size = kPausePopupSize, .closeName = ""});
 
     AddLabel(popup.body, "Heading", Place::TopBand(60), {.text = "Your skills", .color = UiColors::SoftInk});
     Image& well = AddWell(popup.body, "SkillWell", Place::TopBand(400, 70));
