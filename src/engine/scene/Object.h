@@ -225,6 +225,8 @@ private:
     mutable Mat4 worldMatrix;
     mutable std::uint32_t transformVersion = 0;
     mutable bool matrixIsStale = true;
+    // Every child is stale, so a move need not look at them again. A child that is refreshed or comes in clears it.
+    bool childrenStale = false;
     bool placeWatched = false;
     bool activeSelf = true;
     bool activeInHierarchy = false;
