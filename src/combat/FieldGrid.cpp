@@ -9,46 +9,30 @@
 
 using namespace engine;
 
-namespace {
-
-// Where it stands now. Its next move is listed only once its matrix has been brought up to date, which reading the
-// place of an object without a parent does not do.
-Vec3 PlaceOf(const Object& object) {
-    object.TransformVersion();
-    return object.Position();
-}
-
-}  // namespace
-
 void FieldGrid::FollowTag(std::string_view tag) {
     const std::uint64_t version = TagVersion(tag);
-    const bool followed = !followsList && tag == followedTag;
+    if (frame == Time::Frame() && !followsList && version == followedVersion && tag == followedTag) {
+        CatchUp();
+        return;
+    }
     followsList = false;
     followedTag = tag;
-    CatchUpWith(followed, version != followedVersion, [&](auto add) { ForEachWithTag(tag, add); });
     followedVersion = version;
+    Rebuild([&](auto add) { ForEachWithTag(tag, add); });
 }
 
 void FieldGrid::FollowList(const List<Ref<Object>>& list, std::uint64_t version) {
-    const bool followed = followsList;
+    if (frame == Time::Frame() && followsList && version == followedListVersion) {
+        CatchUp();
+        return;
+    }
     followsList = true;
-    CatchUpWith(followed, version != followedListVersion, [&](auto add) {
+    followedListVersion = version;
+    Rebuild([&](auto add) {
         for (const Ref<Object>& object : list) {
             if (object) add(*object);
         }
     });
-    followedListVersion = version;
-}
-
-template <class ForEachMember>
-void FieldGrid::CatchUpWith(bool followed, bool changed, ForEachMember forEachMember) {
-    if (frame != Time::Frame() || !followed) {
-        Rebuild(forEachMember);
-    } else if (changed) {
-        Follow(forEachMember);
-    } else {
-        CatchUp();
-    }
 }
 
 template <class ForEachMember>
@@ -58,55 +42,15 @@ void FieldGrid::Rebuild(ForEachMember forEachMember) {
     west = south = kSide;
     east = north = -1;
     members.clear();
-    gaps.clear();
-    listed.clear();
     hasLookup = false;
     span = 0;
-    forEachMember([&](Object& object) { Join(object); });
+    forEachMember([&](Object& object) {
+        object.WatchPlace();
+        members.push_back({.object = &object, .order = span++, .cell = -1, .slot = -1});
+        Place(static_cast<int>(members.size()) - 1, object.Position());
+    });
     frame = Time::Frame();
     movesRead = Object::WatchedMoves().size();
-}
-
-template <class ForEachMember>
-void FieldGrid::Follow(ForEachMember forEachMember) {
-    // Whoever stays is where his last move put him.
-    CatchUp();
-    relisted.clear();
-    std::swap(listed, relisted);
-    // Walked side by side with the list before, each of those that left is passed over, and those that follow the last
-    // one kept are newcomers. One put in among the others makes those after it leave and join again, in order.
-    std::size_t before = 0;
-    forEachMember([&](Object& object) {
-        while (before < relisted.size() && members[relisted[before]].object != &object) Leave(relisted[before++]);
-        if (before < relisted.size()) {
-            listed.push_back(relisted[before++]);
-        } else {
-            Join(object);
-        }
-    });
-    while (before < relisted.size()) Leave(relisted[before++]);
-    hasLookup = false;
-    movesRead = Object::WatchedMoves().size();
-}
-
-void FieldGrid::Join(Object& object) {
-    object.WatchPlace();
-    int member = static_cast<int>(members.size());
-    if (gaps.empty()) {
-        members.emplace_back();
-    } else {
-        member = gaps.back();
-        gaps.pop_back();
-    }
-    members[member] = {.object = &object, .order = span++, .cell = -1, .slot = -1};
-    listed.push_back(member);
-    Place(member, PlaceOf(object));
-}
-
-void FieldGrid::Leave(int member) {
-    Unplace(member);
-    members[member].object = nullptr;
-    gaps.push_back(member);
 }
 
 void FieldGrid::CatchUp() {
@@ -114,7 +58,7 @@ void FieldGrid::CatchUp() {
     for (; movesRead < moved.size(); ++movesRead) {
         const int member = FindMember(*moved[movesRead]);
         if (member < 0) continue;
-        const Vec3 position = PlaceOf(*moved[movesRead]);
+        const Vec3 position = moved[movesRead]->Position();
         if (CellOf(position) == members[member].cell) {
             members[member].position = position;
             continue;
@@ -134,7 +78,7 @@ int FieldGrid::FindMember(const Object& object) {
     if (!hasLookup) {
         lookup.assign(std::bit_ceil(2 * members.size() + 2), {nullptr, -1});
         // Of two listings of one object the first decides, and it keeps the lower place.
-        for (const int member : listed) {
+        for (int member = 0; member < std::ssize(members); ++member) {
             auto& entry = lookup[slotOf(members[member].object)];
             if (!entry.first) entry = {members[member].object, member};
         }

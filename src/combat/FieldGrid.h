@@ -13,8 +13,7 @@
 // its own square first and stops as soon as nothing further out could be nearer. Each member keeps its place in the
 // list, which decides between two at the same distance. Before each search it is told what it follows, and catches up
 // with the list and with its members' moves: at the first search of a frame by reading every place, and later in the
-// frame by reading only the places of those that moved or joined. Those that stay keep their order among themselves
-// when others leave, so a death or a newcomer costs what it changes rather than the whole list.
+// frame by reading only the places of those that moved.
 class FieldGrid {
 public:
     static constexpr float kCellSize = 1;
@@ -52,16 +51,8 @@ private:
         int slot;  // in its cell
     };
 
-    // From what it followed before, and whether that has changed since.
-    template <class ForEachMember>
-    void CatchUpWith(bool followed, bool changed, ForEachMember forEachMember);
     template <class ForEachMember>
     void Rebuild(ForEachMember forEachMember);
-    // Drops those no longer listed and adds those newly listed, keeping the others' places.
-    template <class ForEachMember>
-    void Follow(ForEachMember forEachMember);
-    void Join(engine::Object& object);
-    void Leave(int member);
     void CatchUp();
     int FindMember(const engine::Object& object);
     void Place(int member, engine::Vec3 position);
@@ -71,12 +62,7 @@ private:
     static int CellOf(engine::Vec3 position);
     static float Edge(int column) { return static_cast<float>(column - kSide / 2) * kCellSize; }
 
-    // Those that left leave gaps, filled by the next to join.
     std::vector<Member> members;
-    std::vector<int> gaps;
-    // The members in the list's order, and the same being made anew.
-    std::vector<int> listed;
-    std::vector<int> relisted;
     std::vector<std::vector<int>> cells = std::vector<std::vector<int>>(kBeyond + 1);
     std::vector<int> usedCells;
     // The squares that have held a member since the last rebuild lie within these columns and rows.
