@@ -212,30 +212,7 @@ void CollisionWorld::FindContacts(std::vector<Contact>& contacts) {
     for (std::size_t i = 0; i < groups.size(); ++i) {
         for (std::size_t j = i; j < groups.size(); ++j) FindContacts(*groups[i], *groups[j], contacts);
     }
-    Sort(contacts);
-}
-
-// A throng has thousands of contacts in each step. While serials fit in half a word, both of a contact's fit in one
-// number, which sorts far faster than the pair.
-void CollisionWorld::Sort(std::vector<Contact>& contacts) {
-    constexpr int kHalf = 32;
-    const bool fits = std::ranges::all_of(
-        contacts, [](const Contact& contact) { return (contact.first.serial | contact.second.serial) >> kHalf == 0; });
-    if (!fits) {
-        std::ranges::sort(contacts);
-        return;
-    }
-    keyedContacts.clear();
-    for (const Contact& contact : contacts) {
-        keyedContacts.push_back(
-            {contact.first.serial << kHalf | contact.second.serial, contact.first.slot, contact.second.slot});
-    }
-    std::ranges::sort(keyedContacts, {}, &KeyedContact::key);
-    constexpr std::uint64_t kLowerHalf = (std::uint64_t{1} << kHalf) - 1;
-    for (std::size_t i = 0; i < contacts.size(); ++i) {
-        const KeyedContact& keyed = keyedContacts[i];
-        contacts[i] = {{keyed.key >> kHalf, keyed.firstSlot}, {keyed.key & kLowerHalf, keyed.secondSlot}};
-    }
+    std::ranges::sort(contacts);
 }
 
 void CollisionWorld::FindContacts(Group& one, Group& other, std::vector<Contact>& contacts) {

@@ -90,17 +90,9 @@ private:
     void CatchUp(LayerMask mask);
     static void RefreshListening(Proxy& proxy);
     void FindContacts(Group& one, Group& other, std::vector<Contact>& contacts);
-    void Sort(std::vector<Contact>& contacts);
     Handle HandleOf(int slot) const { return {proxies[slot].serial, slot}; }
 
-    struct KeyedContact {
-        std::uint64_t key;
-        int firstSlot;
-        int secondSlot;
-    };
-
     std::vector<Proxy> proxies;
-    std::vector<KeyedContact> keyedContacts;
     std::vector<int> freeSlots;
     std::vector<std::unique_ptr<Group>> groups;
     std::array<LayerMask, kLayerCount> layerMatrix;
