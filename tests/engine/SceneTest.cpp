@@ -214,6 +214,15 @@ TEST_F(SceneTest, AWatchedObjectIsListedWhenItMovesUntilTheFrameEnds) {
     EXPECT_EQ(moves(), (std::vector<const Object*>{&watched, &watched}));
     Step();
     EXPECT_TRUE(moves().empty());
+
+    // Without a parent its place is read without its matrix, which stays stale.
+    parent.WatchPlace();
+    parent.Position();
+    parent.SetPosition({1, 0, 0});
+    parent.Position();
+    parent.SetPosition({2, 0, 0});
+    parent.SetPosition({3, 0, 0});
+    EXPECT_EQ(moves(), (std::vector<const Object*>{&parent, &parent}));
 }
 
 // A move looks at the children only while one of them has been read since the last, so each case reads a child between

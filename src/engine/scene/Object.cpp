@@ -233,9 +233,11 @@ const std::vector<Object*>& Object::WatchedMoves() {
 }
 
 void Object::MarkMoved() {
+    // Listed by whether its place was read, stale or not: an object without a parent tells its place without bringing
+    // its matrix up to date.
+    if (placeWatched && std::exchange(placeRead, false)) ThisFramesMoves().moved.push_back(this);
     // Below a stale object everything is stale already.
     if (std::exchange(matrixIsStale, true)) return;
-    if (placeWatched) ThisFramesMoves().moved.push_back(this);
     // A unit's joints lie all over memory, and are seldom read between two of its moves.
     if (std::exchange(childrenStale, true)) return;
     for (Object* child : children) child->MarkMoved();
