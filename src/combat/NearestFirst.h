@@ -43,39 +43,33 @@ public:
     engine::Ref<engine::Object> Find(Test passes) {
         // Everything not gathered yet stands at least this far away.
         float reach = grid ? GatherRing() : FieldGrid::kNowhere;
-        // One of the nearest few mostly passes, so they are put in order a band at a time.
-        for (auto band = candidates.begin();;) {
+        // The candidates are kept as a heap with the nearest on top, and one is taken off only while nothing still to
+        // be gathered could come before it. One of the nearest few mostly passes, so few are taken off.
+        std::make_heap(candidates.begin(), candidates.end(), IsLater);
+        for (;;) {
             const float sure = reach == FieldGrid::kNowhere ? reach : reach - (kRoundingSlack + kRoundingShare * reach);
-            const auto nearest = std::min_element(band, candidates.end());
-            if (nearest != candidates.end() && nearest->distance < sure) {
-                const float outer = nearest->distance + kBandWidth;
-                const auto isInside = [&](const Candidate& one) {
-                    return one.distance < sure && one.distance <= outer;
-                };
-                const auto beyond = std::partition(band, candidates.end(), isInside);
-                std::sort(band, beyond);
-                // Most tests read the candidate from memory, so the next few are sent for meanwhile.
-                for (auto ahead = band; ahead != beyond && ahead - band < kFetchAhead; ++ahead) {
-                    ahead->object->Prefetch();
+            if (!candidates.empty() && candidates.front().distance < sure) {
+                std::pop_heap(candidates.begin(), candidates.end(), IsLater);
+                engine::Object& next = *candidates.back().object;
+                candidates.pop_back();
+                // Most tests read the candidate from memory, so the two that may come next are sent for meanwhile.
+                for (std::size_t child = 1; child <= 2 && child < candidates.size(); ++child) {
+                    candidates[child].object->Prefetch();
                 }
-                for (; band != beyond; ++band) {
-                    if (beyond - band > kFetchAhead) band[kFetchAhead].object->Prefetch();
-                    if (passes(*band->object)) return band->object;
-                }
+                if (passes(next)) return next;
             } else if (reach == FieldGrid::kNowhere) {
                 return nullptr;
             } else {
-                // Gathering may move the buffer.
-                const auto tested = band - candidates.begin();
+                const auto gathered = candidates.size();
                 reach = GatherRing();
-                band = candidates.begin() + tested;
+                for (auto end = gathered + 1; end <= candidates.size(); ++end) {
+                    std::push_heap(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(end), IsLater);
+                }
             }
         }
     }
 
 private:
-    static constexpr float kBandWidth = 1;
-    static constexpr std::ptrdiff_t kFetchAhead = 4;
     // Far more than a distance's rounding, or a place's in a square.
     static constexpr float kRoundingSlack = 1e-3f;
     static constexpr float kRoundingShare = 1e-5f;
@@ -89,6 +83,8 @@ private:
             return distance == other.distance ? order < other.order : distance < other.distance;
         }
     };
+
+    static bool IsLater(const Candidate& one, const Candidate& other) { return other < one; }
 
     void Add(engine::Object& object, std::int64_t order) { Add(object, order, object.Position()); }
     void Add(engine::Object& object, std::int64_t order, engine::Vec3 position) {

@@ -82,6 +82,26 @@ TEST_F(FieldGridTest, ChoosesWhatTheWalkThroughTheWholeListChoosesTiesIncluded) 
     }
 }
 
+// Units have no parent, and their places are read without their matrices, which stay stale.
+TEST_F(FieldGridTest, AMoveLaterInTheFrameIsSeenThoughTheListStaysTheSame) {
+    List<Ref<Object>> list{Object::Create("Near"), Object::Create("Far")};
+    list[0]->SetPosition({1, 0, 0});
+    list[1]->SetPosition({5, 0, 0});
+    FieldGrid grid;
+    const auto nearest = [&] {
+        grid.FollowList(list, 1);
+        NearestFirst search(kZero);
+        search.AddAll(grid);
+        return search.Nearest();
+    };
+    EXPECT_EQ(nearest(), list[0]);
+    list[0]->SetPosition({9, 0, 0});
+    EXPECT_EQ(nearest(), list[1]);
+    list[1]->SetPosition({12, 0, 0});
+    list[1]->SetPosition({11, 0, 0});
+    EXPECT_EQ(nearest(), list[0]);
+}
+
 // Two candidates whose squares differ but whose distances round to one number are a tie, which the first one wins.
 TEST_F(FieldGridTest, ADistanceThatRoundsAlikeIsATieWhateverItsSquare) {
     const Vec3 second{3, 4, 0};

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/Event.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Find.h"
@@ -212,6 +214,49 @@ TEST_F(SceneTest, AWatchedObjectIsListedWhenItMovesUntilTheFrameEnds) {
     EXPECT_EQ(moves(), (std::vector<const Object*>{&watched, &watched}));
     Step();
     EXPECT_TRUE(moves().empty());
+
+    // Without a parent its place is read without its matrix, which stays stale.
+    parent.WatchPlace();
+    parent.Position();
+    parent.SetPosition({1, 0, 0});
+    parent.Position();
+    parent.SetPosition({2, 0, 0});
+    parent.SetPosition({3, 0, 0});
+    EXPECT_EQ(moves(), (std::vector<const Object*>{&parent, &parent}));
+}
+
+// A move looks at the children only while one of them has been read since the last, so each case reads a child between
+// two moves of the root.
+TEST_F(SceneTest, EveryMoveReachesTheChildrenReadSinceTheMoveBefore) {
+    Object& root = Object::Create("root");
+    Object& joint = root.AddChild("joint", {0, 0, 1});
+    Object& tip = joint.AddChild("tip", {0, 0, 1});
+    tip.WatchPlace();
+    const auto listings = [&] { return std::ranges::count(Object::WatchedMoves(), &tip); };
+    root.SetPosition({1, 0, 0});
+    root.SetPosition({2, 0, 0});
+    ExpectNear(tip.Position(), {2, 0, 2});
+    root.SetPosition({3, 0, 0});
+    ExpectNear(tip.Position(), {3, 0, 2});
+    EXPECT_EQ(listings(), 1) << "not before its first reading";
+
+    Object& made = root.AddChild("made", {1, 0, 0});
+    ExpectNear(made.Position(), {4, 0, 0});
+    root.SetPosition({4, 0, 0});
+    ExpectNear(made.Position(), {5, 0, 0});
+
+    Object& adopted = Object::Create("adopted");
+    root.SetPosition({5, 0, 0});
+    adopted.SetParent(root);
+    ExpectNear(adopted.Position(), {0, 0, 0});
+    root.SetPosition({6, 0, 0});
+    ExpectNear(adopted.Position(), {1, 0, 0});
+
+    ExpectNear(tip.Position(), {6, 0, 2});
+    joint.SetSiblingIndex(2);
+    root.SetPosition({7, 0, 0});
+    ExpectNear(tip.Position(), {7, 0, 2});
+    EXPECT_EQ(listings(), 3);
 }
 
 TEST_F(SceneTest, ATagsVersionChangesWithItsMembers) {

@@ -33,17 +33,15 @@ dtObstacleAvoidanceParams SamplingFor(Avoidance avoidance) {
             .adaptiveDepth = static_cast<unsigned char>(avoidance == Avoidance::High ? 2 : 1)};
 }
 
-// Asks cell by cell, since the grid checks each answer against all its others, which is slow in a throng.
-int GatherAround(const dtProximityGrid& grid, Vec3 at, float reach, std::span<unsigned short> found) {
-    const Vec3 first = glm::floor((at - reach) / kGridCell) * kGridCell;
-    const int room = static_cast<int>(found.size());
-    int count = 0;
-    for (float z = first.z; z <= at.z + reach; z += kGridCell) {
-        for (float x = first.x; x <= at.x + reach; x += kGridCell) {
-            count += grid.queryItems(x, z, x, z, found.data() + count, room - count);
-        }
-    }
-    return count;
+// Most squares of a throng's field hold somebody, so beyond this many a crowd is spread too thin for a table of them.
+constexpr int kMostSquares = 1 << 16;
+
+// The grid's own square of a coordinate, and the part of it that the grid keeps.
+int SquareOf(float coordinate) {
+    return static_cast<int>(std::floor(coordinate * (1 / kGridCell)));
+}
+int KeptSquare(float coordinate) {
+    return static_cast<short>(SquareOf(coordinate));
 }
 
 }  // namespace
@@ -58,6 +56,7 @@ Crowd::~Crowd() = default;
 void Crowd::Clear() {
     members.clear();
     grid->clear();
+    listedBySquare = false;
 }
 
 int Crowd::Add(const Member& member) {
@@ -65,7 +64,62 @@ int Crowd::Add(const Member& member) {
     const Vec3 at = member.position;
     grid->addItem(static_cast<unsigned short>(index), at.x, at.z, at.x, at.z);
     members.push_back(member);
+    listedBySquare = false;
     return index;
+}
+
+void Crowd::ListBySquare() {
+    listedBySquare = true;
+    const int count = std::min(static_cast<int>(members.size()), kGridCapacity);
+    listedDensely = false;
+    if (count == 0) return;
+    int east = west = KeptSquare(members[0].position.x);
+    int north = south = KeptSquare(members[0].position.z);
+    for (int i = 1; i < count; ++i) {
+        const int x = KeptSquare(members[i].position.x);
+        const int z = KeptSquare(members[i].position.z);
+        west = std::min(west, x);
+        east = std::max(east, x);
+        south = std::min(south, z);
+        north = std::max(north, z);
+    }
+    columns = east - west + 1;
+    rows = north - south + 1;
+    if (static_cast<std::int64_t>(columns) * rows > kMostSquares) return;
+    listedDensely = true;
+    const auto squareOf = [&](const Member& member) {
+        return (KeptSquare(member.position.z) - south) * columns + KeptSquare(member.position.x) - west;
+    };
+    // Counted into each square's end, then filled back from it, so that a square's latest member comes first.
+    squareStarts.assign(static_cast<std::size_t>(columns) * rows + 1, 0);
+    for (int i = 0; i < count; ++i) ++squareStarts[squareOf(members[i])];
+    for (std::size_t square = 1; square < squareStarts.size(); ++square)
+        squareStarts[square] += squareStarts[square - 1];
+    bySquare.resize(count);
+    for (int i = 0; i < count; ++i) bySquare[--squareStarts[squareOf(members[i])]] = static_cast<unsigned short>(i);
+}
+
+// Asks square by square, as the grid checks each answer against all its others, which is slow in a throng.
+int Crowd::GatherAround(Vec3 at, float reach, std::span<unsigned short> found) {
+    if (!listedBySquare) ListBySquare();
+    const Vec3 first = glm::floor((at - reach) / kGridCell) * kGridCell;
+    const int room = static_cast<int>(found.size());
+    int count = 0;
+    for (float z = first.z; z <= at.z + reach; z += kGridCell) {
+        for (float x = first.x; x <= at.x + reach; x += kGridCell) {
+            if (!listedDensely) {
+                count += grid->queryItems(x, z, x, z, found.data() + count, room - count);
+                continue;
+            }
+            const int column = SquareOf(x) - west;
+            const int row = SquareOf(z) - south;
+            if (column < 0 || column >= columns || row < 0 || row >= rows) continue;
+            const int square = row * columns + column;
+            const int end = std::min(squareStarts[square + 1], squareStarts[square] + room - count);
+            for (int i = squareStarts[square]; i < end; ++i) found[count++] = bySquare[i];
+        }
+    }
+    return count;
 }
 
 Crowd::Advice Crowd::Advise(int index, Avoidance avoidance) {
@@ -78,7 +132,7 @@ void Crowd::FindNeighbours(int index) {
     const Vec3 at = members[index].position;
     const float sight = members[index].radius + kSightBeyondRadius;
     std::array<unsigned short, kMaxCandidates> candidates;
-    const int count = GatherAround(*grid, at, sight, candidates);
+    const int count = GatherAround(at, sight, candidates);
     neighbours.clear();
     for (int i = 0; i < count; ++i) {
         const Vec3 offset = members[candidates[i]].position - at;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -44,12 +45,26 @@ private:
         auto operator<=>(const Neighbour&) const = default;
     };
 
+    // Up to `found.size()` members in the squares that a square `reach` round `at` touches, row by row from the
+    // south-west, each square's latest added first: the order of the library's own proximity grid.
+    int GatherAround(Vec3 at, float reach, std::span<unsigned short> found);
+    void ListBySquare();
     void FindNeighbours(int index);
     Vec3 Overlap(int index) const;
     Vec3 Swerve(const Member& member, Avoidance avoidance);
 
     std::vector<Member> members;
     std::vector<Neighbour> neighbours;
+    // The members in the grid, square by square over the squares they span, each square's latest added first. Made at
+    // the first advice after a member was added; a crowd spread too wide asks the grid instead.
+    bool listedBySquare = false;
+    bool listedDensely = false;
+    int west = 0;
+    int south = 0;
+    int columns = 0;
+    int rows = 0;
+    std::vector<int> squareStarts;
+    std::vector<unsigned short> bySquare;
     std::unique_ptr<dtProximityGrid> grid;
     std::unique_ptr<dtObstacleAvoidanceQuery> sampler;
 };

@@ -132,6 +132,7 @@ void Object::SetParent(Ref<Object> newParent, Keep keep) {
     parent = newParent.Pointer();
     if (parent) {
         parent->children.Add(this);
+        parent->childrenStale = false;
         ++parent->childrenVersion;
     } else {
         World::Get().roots.Add(*this);
@@ -188,6 +189,7 @@ void Object::SetSiblingIndex(int index) {
     if (!parent) return;
     LeaveParent();
     parent->children.Insert(Clamp(index, 0, parent->children.Count()), this);
+    parent->childrenStale = false;
 }
 
 void Object::SetLocalPosition(Vec3 value) {
@@ -231,15 +233,20 @@ const std::vector<Object*>& Object::WatchedMoves() {
 }
 
 void Object::MarkMoved() {
+    // Listed by whether its place was read, stale or not: an object without a parent tells its place without bringing
+    // its matrix up to date.
+    if (placeWatched && std::exchange(placeRead, false)) ThisFramesMoves().moved.push_back(this);
     // Below a stale object everything is stale already.
     if (std::exchange(matrixIsStale, true)) return;
-    if (placeWatched) ThisFramesMoves().moved.push_back(this);
+    // A unit's joints lie all over memory, and are seldom read between two of its moves.
+    if (std::exchange(childrenStale, true)) return;
     for (Object* child : children) child->MarkMoved();
 }
 
 void Object::RefreshMatrix() const {
     const Mat4 local = Compose(localPosition, localRotation, localScale);
     worldMatrix = parent ? parent->WorldMatrix() * local : local;
+    if (parent) parent->childrenStale = false;
     matrixIsStale = false;
     ++transformVersion;
 }

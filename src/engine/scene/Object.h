@@ -91,7 +91,10 @@ public:
     void SetLocalScale(Vec3 value);
     void SetLocalScale(float value) { SetLocalScale(Vec3(value)); }
 
-    Vec3 Position() const { return parent ? Vec3(WorldMatrix()[3]) : localPosition; }
+    Vec3 Position() const {
+        if (placeWatched) placeRead = true;
+        return parent ? Vec3(WorldMatrix()[3]) : localPosition;
+    }
     Quat Rotation() const { return parent ? parent->Rotation() * localRotation : localRotation; }
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     // The product of the scales down to this object; exact unless a stretched ancestor has turned children.
@@ -122,7 +125,8 @@ public:
         if (matrixIsStale) RefreshMatrix();
         return transformVersion;
     }
-    // From now on each move, turn or scaling of it, also through an ancestor, is listed in `WatchedMoves`.
+    // From now on each move, turn or scaling of it, also through an ancestor, is listed in `WatchedMoves` if its place
+    // has been read since it was last listed.
     void WatchPlace() { placeWatched = true; }
     // The watched objects that have moved, turned or been scaled in this frame, in the order they did. One that moves
     // again before its place is next read is not listed again. An index of places catches up from this list without
@@ -225,7 +229,11 @@ private:
     mutable Mat4 worldMatrix;
     mutable std::uint32_t transformVersion = 0;
     mutable bool matrixIsStale = true;
+    // Every child is stale, so a move need not look at them again. A child that is refreshed or comes in clears it.
+    bool childrenStale = false;
     bool placeWatched = false;
+    // Its place has been read since it was last listed in `WatchedMoves`.
+    mutable bool placeRead = false;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool heldBack = false;  // a top object of a scene that is not activated yet

@@ -138,6 +138,7 @@ Object& World::CreateObject(std::string name, Object* parent) {
     ++objectCount;
     if (parent) {
         parent->children.Add(&object);
+        parent->childrenStale = false;
         ++parent->childrenVersion;
         object.activeInHierarchy = parent->activeInHierarchy;
     } else {

@@ -1,5 +1,6 @@
 #include "engine/nav/Navigation.h"
 
+#include "engine/nav/Crowd.h"
 #include "engine/nav/NavAgent.h"
 #include "support/EngineTest.h"
 
@@ -148,3 +149,32 @@ TEST_F(NavigationTest, ASlowAgentFindsItsWayPastARankThatStandsFast) {
 }
 
 }  // namespace
+
+// In a throng more stand near a member than it weighs, and the advice depends on which it is given and in what order.
+// A crowd spread so wide that it keeps no table of its squares asks the library's grid, and must advise the same.
+TEST(CrowdTest, AThrongIsAdvisedAlikeHoweverWideTheCrowdIsSpread) {
+    const auto advise = [](bool spreadWide) {
+        Crowd crowd;
+        for (int i = 0; i < 300; ++i) {
+            const float x = static_cast<float>(i % 17) * 0.23f - 1.9f;
+            const float z = static_cast<float>(i % 13) * 0.29f + static_cast<float>(i / 150) * 0.05f - 1.7f;
+            crowd.Add({.position = {x, 0, z},
+                       .velocity = {0.1f * static_cast<float>(i % 3), 0, 0.5f},
+                       .wanted = {0, 0, i % 2 ? 1.0f : -1.0f},
+                       .radius = 0.3f});
+        }
+        if (spreadWide) crowd.Add({.position = {3e4f, 0, -3e4f}, .wanted = {1, 0, 0}, .radius = 0.3f});
+        std::vector<Crowd::Advice> advice;
+        for (int i = 0; i < 300; ++i) advice.push_back(crowd.Advise(i, i % 2 ? Avoidance::High : Avoidance::Low));
+        return advice;
+    };
+    const std::vector<Crowd::Advice> close = advise(false);
+    const std::vector<Crowd::Advice> wide = advise(true);
+    int swerved = 0;
+    for (int i = 0; i < 300; ++i) {
+        EXPECT_EQ(close[i].swerve, wide[i].swerve) << i;
+        EXPECT_EQ(close[i].overlap, wide[i].overlap) << i;
+        swerved += close[i].swerve != kZero;
+    }
+    EXPECT_GT(swerved, 200);
+}

@@ -177,6 +177,31 @@ TEST_F(PhysicsTest, AContactOfAnObjectWithoutListenersBeginsAgainForANewListener
     EXPECT_EQ(second.stays, 1);
 }
 
+// The tree hands contacts out in an order of its own; they are heard by the older collider's switching on, then the
+// younger's.
+TEST_F(PhysicsTest, ManyContactsAreHeardInTheOrderTheirCollidersWereSwitchedOn) {
+    const auto range = [&](std::string name) {
+        Watch(Place<SphereCollider>(std::move(name), kZero).SetRadius(5).SetTrigger());
+    };
+    const auto units = [&](int from, int to) {
+        for (int i = from; i < to; ++i) {
+            const Vec3 place(static_cast<float>(i * 7 % 11) * 0.3f, 0, static_cast<float>(i * 5 % 13) * 0.3f);
+            Place<SphereCollider>("U" + std::to_string(i), place);
+        }
+    };
+    range("A");
+    units(0, 20);
+    range("B");
+    units(20, 40);
+    Lines expected;
+    for (int i = 0; i < 40; ++i) {
+        expected.push_back("A+U" + std::to_string(i));
+        if (i == 19) expected.insert(expected.end(), {"A+B", "B+A"});
+    }
+    for (int i = 0; i < 40; ++i) expected.push_back("B+U" + std::to_string(i));
+    EXPECT_EQ(Heard(), expected);
+}
+
 TEST_F(PhysicsTest, TheLayerMatrixFiltersTriggers) {
     Physics::ClearLayerMatrix();
     Physics::SetLayersMeet(kUnit, kWall);
