@@ -239,8 +239,8 @@ Shared<Mesh> TileStoneMesh() {
 Shared<Mesh> StallMesh() {
     return Meshes::Get("Stall", [] {
         return MeshBuilder()
-            .BevelledBox({1.24f, 0.2f, 1.24f}, 0.05f, {.at = {0, kStallHeight - 0.11f, 0}, .color = kNavy})
-            .Plane(Vec2(1.12f), {.at = {0, kStallHeight, 0}, .color = kTile})
+            .BevelledBox({1.24f, 0.2f, 1.24f}, 0.05f, {.at = {0, kStallHeight - kStallFoot + 0.1f, 0}, .color = kNavy})
+            .Plane(Vec2(kStallCounter), {.at = {0, kStallHeight, 0}, .color = kTile})
             .Build();
     });
 }

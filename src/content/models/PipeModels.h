@@ -31,6 +31,9 @@ engine::Shared<engine::Mesh> BoardMesh(float size);
 engine::Shared<engine::Mesh> TileStoneMesh();
 
 inline constexpr float kStallHeight = 0.14f;
+// The stall's counter, on which a piece stands, and how far its front reaches below it.
+inline constexpr float kStallCounter = 1.12f;
+inline constexpr float kStallFoot = 0.21f;
 engine::Shared<engine::Mesh> StallMesh();
 engine::Shared<engine::Mesh> TrashMesh();
 

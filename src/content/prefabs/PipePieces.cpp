@@ -92,7 +92,11 @@ void AddTrough(PipeLine& piece, PipeShape shape) {
 
 PipeLine& BuildPlainPiece(Object& root, PipeShape shape) {
     root.SetLayer(Layers::Pipe);
-    root.Add<BoxCollider>().SetSize({1, kGripHeight, 1}).SetCenter({0, kGripHeight / 2, 0});
+    // On a stall the grip reaches out to the counter's edges and down its front, so that a finger anywhere on the
+    // card lifts the piece. On the board neighbours' grips overlap by a hair, and below the ground no finger reaches.
+    root.Add<BoxCollider>()
+        .SetSize({kStallCounter, kGripHeight + kStallFoot, kStallCounter})
+        .SetCenter({0, (kGripHeight - kStallFoot) / 2, 0});
     // Shows where a lifted piece will come down.
     root.AddChild("Shadow").Add<BlobShadow>().radius = 0.36f;
 

@@ -1,4 +1,5 @@
 #include "TroopLineTest.h"
+#include "content/models/PipeModels.h"
 #include "content/scenes/Field.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -191,6 +192,34 @@ TEST_P(HeldPieceTest, APieceLandsOnTheTileThatItIsDrawnOver) {
                 EXPECT_TRUE(At(row, column) == &piece);
                 EmptyBoard();
             }
+        }
+    }
+}
+
+// The card that a stall draws is where a finger lifts its piece: its corners, and its front edge, which the slanted
+// camera shows below the counter.
+TEST_P(HeldPieceTest, AFingerAnywhereOnAStallLiftsItsPiece) {
+    using content::kStallCounter;
+    using content::kStallFoot;
+    using content::kStallHeight;
+    constexpr float kInside = kStallCounter / 2 - 0.06f;
+    const Vec3 points[] = {{-kInside, kStallHeight, -kInside},
+                           {kInside, kStallHeight, -kInside},
+                           {-kInside, kStallHeight, kInside},
+                           {kInside, kStallHeight, kInside},
+                           {0, kStallHeight - kStallFoot + 0.04f, -kStallCounter / 2}};
+    for (int slot = 0; slot < std::ssize(content::field::kShopSlots); ++slot) {
+        const Vec3 stall = Shop().pipeShopItems[slot]->Owner().Position();
+        for (const Vec3& point : points) {
+            SCOPED_TRACE(fmt::format("stall {}, at {} {} {}", slot, point.x, point.y, point.z));
+            Level().InitGold(1000);
+            const PipeLine& piece = Offer(slot, kAcross);
+            game->Press(OnScreen(stall + point));
+            game->Slide(OnScreen(Board().GetTileAt(1, 1)->Owner().Position()), 10);
+            EXPECT_TRUE(piece.IsDragging());
+            game->Release();
+            game->Wait(0.2f);
+            EmptyBoard();
         }
     }
 }
