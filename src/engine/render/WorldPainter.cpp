@@ -147,7 +147,8 @@ void WorldPainter::Draw(const MeshBatch& batch, const DrawList& list) {
     gl::Switch(GL_CULL_FACE, !surface.doubleSided);
     glFrontFace(surface.mirrored ? GL_CCW : GL_CW);
 
-    batch.mesh->Bind();
+    batch.mesh->Bind(surface.layered);
+    glDepthFunc(surface.layered ? GL_LESS : GL_LEQUAL);
     Stream(instanceBuffer, batch.instances);
     for (unsigned row = 0; row < 3; ++row) SetInstanceAttribute(5 + row, 4, row * sizeof(Vec4));
     SetInstanceAttribute(8, 4, offsetof(Instance, paint.tint));
