@@ -289,7 +289,9 @@ MeshRenderer& AddCourtyardModel(Object& parent) {
 
 MeshRenderer& AddEnvironmentModel(Object& parent, int index) {
     const std::string name = "Landscape" + std::to_string(index);
-    return MeshRenderer::AddTo(parent.AddChild(name), Meshes::Get(name, [&] { return LandscapeMesh(index); }));
+    // Patches, the road and its ruts lie on the ground, and the scenery stands on them.
+    return MeshRenderer::AddTo(parent.AddChild(name), Meshes::Get(name, [&] { return LandscapeMesh(index); }),
+                               Material::Make({.name = "Landscape", .layered = true}));
 }
 
 MeshRenderer& AddBaseWallModel(Object& parent, int look) {

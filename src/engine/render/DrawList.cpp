@@ -52,6 +52,7 @@ Look Look::Of(const Material& material, const PropertyBlock& overrides) {
                     .uvTransform = {material.tiling, -glm::fract(speed * Time::Now()), 0},
                     .blended = material.transparent || additive || tint.a < 1,
                     .doubleSided = material.doubleSided,
+                    .layered = material.layered,
                     .sortingOrder = material.sortingOrder},
         .paint = {.tint = {tint.r, tint.g, tint.b, std::min(tint.a, 1.0f)},
                   .accent = {material.accent.r, material.accent.g, material.accent.b},

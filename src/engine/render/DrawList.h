@@ -45,6 +45,7 @@ struct Surface {
     bool blended = false;
     bool doubleSided = false;
     bool mirrored = false;
+    bool layered = false;
     int sortingOrder = 0;
 
     bool operator==(const Surface&) const = default;

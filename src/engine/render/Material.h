@@ -78,6 +78,10 @@ struct Material {
     // Blends even at full alpha, for the sake of see-through texels or vertices.
     bool transparent = false;
     bool doubleSided = false;
+    // The mesh lies in layers, each drawn over those before it where they meet, as patches on a field. It is drawn
+    // from its last triangle to its first, with ties in depth going to the first drawn: that shows the same, and
+    // spares the depth test the pixels that upper layers hide.
+    bool layered = false;
     int sortingOrder = 0;
     // All other named values. The float "_Speed" scrolls the texture along u, in repeats a second.
     PropertyBlock properties{};

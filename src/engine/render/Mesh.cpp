@@ -86,10 +86,27 @@ std::uint64_t Mesh::Fingerprint() {
     return fingerprint;
 }
 
-void Mesh::Bind() {
+void Mesh::Bind(bool lastFirst) {
     const bool stale = !uploaded || !vertexArray.Exists();
     glBindVertexArray(vertexArray.Name());
-    if (stale) Upload();
+    if (stale) {
+        Upload();
+        reversedUploaded = false;
+        boundLastFirst = false;
+    }
+    if (lastFirst == boundLastFirst) return;
+    // The vertex array keeps whichever order was bound last.
+    boundLastFirst = lastFirst;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, (lastFirst ? reversedIndexBuffer : indexBuffer).Name());
+    if (!lastFirst || reversedUploaded) return;
+    reversedUploaded = true;
+    std::vector<int> reversed;
+    reversed.reserve(triangles.size());
+    for (std::size_t end = triangles.size(); end >= 3; end -= 3) {
+        reversed.insert(reversed.end(), triangles.begin() + static_cast<std::ptrdiff_t>(end - 3),
+                        triangles.begin() + static_cast<std::ptrdiff_t>(end));
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, reversed.size() * sizeof(int), reversed.data(), GL_STATIC_DRAW);
 }
 
 void Mesh::Upload() {

@@ -51,7 +51,8 @@ public:
 
     // For code that draws: a hash of the contents, and the binding of a vertex array that holds them.
     std::uint64_t Fingerprint();
-    void Bind();
+    // `lastFirst` binds the triangles in the reverse order, each turned as it was.
+    void Bind(bool lastFirst = false);
 
 private:
     void MeasureBounds();
@@ -64,9 +65,12 @@ private:
     Vec3 max{0};
     std::uint64_t fingerprint = 0;
     bool uploaded = false;
+    bool reversedUploaded = false;
+    bool boundLastFirst = false;
     gl::Handle vertexArray{gl::Kind::VertexArray};
     gl::Handle vertexBuffer{gl::Kind::Buffer};
     gl::Handle indexBuffer{gl::Kind::Buffer};
+    gl::Handle reversedIndexBuffer{gl::Kind::Buffer};
 };
 
 // Keeps meshes by name, so that a prefab made a hundred times builds its meshes once.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/anim/Animator.h"
@@ -33,6 +34,8 @@ struct State {
     Renderer::OverlayPlan overlayPlan;
     // This frame's world lies wholly under the overlay.
     bool worldHidden = false;
+    // Outside these rows of pixels it is hidden too: the first, and the one after the last.
+    Vec2i openRows{0, 0};
     FrameStats stats;
     SmoothingBudget smoothing;
     RenderTarget smoothWorld{RenderTarget::Edges::Smooth};
@@ -46,10 +49,17 @@ Vec2i FrameSize() {
     return glm::max(Vec2i(Screen::Size()), 1);
 }
 
-void PaintWorld(const Camera& camera) {
+// Only the rows from `bottom` up to `top` need be drawn.
+void PaintWorld(const Camera& camera, int bottom = 0, int top = FrameSize().y) {
     DrawList list = Renderer::Collect(camera);
     RenderTarget::Clear(camera.background);
+    const bool cut = bottom > 0 || top < FrameSize().y;
+    if (cut) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, bottom, FrameSize().x, top - bottom);
+    }
     WorldPainter::Paint(list, Light::Current());
+    if (cut) glDisable(GL_SCISSOR_TEST);
 }
 
 void PaintTargetTextures(const std::vector<const Texture*>& shown) {
@@ -72,15 +82,22 @@ void BeginFrame() {
     const Renderer::OverlayPlanned planned =
         state->overlayPlan ? state->overlayPlan(Camera::Main().Pointer()) : Renderer::OverlayPlanned{};
     PaintTargetTextures(planned.textures);
-    state->worldHidden = planned.coversScreen;
+    // A pixel on the edge of an opaque bar is the bar's only if its centre lies inside, so a row more is drawn on
+    // either side.
+    const int height = FrameSize().y;
+    state->openRows = {
+        std::clamp(static_cast<int>(std::floor(planned.openRows.x)) - 1, 0, height),
+        std::clamp(static_cast<int>(std::ceil(std::min(planned.openRows.y, float(height)))) + 1, 0, height)};
+    state->worldHidden = planned.coversScreen || planned.openRows.x >= planned.openRows.y;
 }
 
 void PaintMainWorld() {
     if (state->worldHidden) {
-        // A screen with an opaque backdrop: a software rasteriser would spend most of the frame on unseen pixels.
+        // A screen with an opaque backdrop, or opaque bars from edge to edge: a software rasteriser would spend most of
+        // the frame on unseen pixels.
         RenderTarget::Clear(kNoCameraColor);
     } else if (const Ref<Camera> camera = Camera::Main()) {
-        PaintWorld(*camera);
+        PaintWorld(*camera, state->openRows.x, state->openRows.y);
     } else {
         RenderTarget::Clear(kNoCameraColor);
     }

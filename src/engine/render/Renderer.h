@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
 
 namespace engine {
@@ -33,6 +35,8 @@ public:
     // textures that it shows whole, such as cameras' targets.
     struct OverlayPlanned {
         bool coversScreen = false;
+        // The rows of pixels, counted from the bottom, outside which the overlay hides the whole width of the frame.
+        Vec2 openRows{0, std::numeric_limits<float>::max()};
         std::vector<const Texture*> textures;
     };
     // Called before anything is drawn, with no framebuffer of the frame's bound yet, to work out the overlay.

@@ -36,6 +36,14 @@ float DepthOf(const Instance& instance, const View& view) {
     return glm::dot(Vec3(instance.rows[0].w, instance.rows[1].w, instance.rows[2].w), view.forward);
 }
 
+// The most that an instance stretches any of its axes.
+float ScaleOf(const Instance& instance) {
+    const auto column = [&](int axis) {
+        return Vec3(instance.rows[0][axis], instance.rows[1][axis], instance.rows[2][axis]);
+    };
+    return std::max({glm::length(column(0)), glm::length(column(1)), glm::length(column(2))});
+}
+
 // A texture that is a portrait draws itself when first bound, which must not happen in the middle of painting.
 void PrepareTextures(const DrawList& list) {
     for (const MeshBatch& batch : list.meshBatches) {
@@ -60,10 +68,24 @@ void WorldPainter::Paint(DrawList& list, const Lighting& lighting) {
 
 void WorldPainter::PaintSolid(DrawList& list) {
     glDisable(GL_BLEND);
-    // The textured ground comes last, so that its dearer pixels are skipped wherever something stands on it.
+    // Near things first, so that the depth test skips the pixels that they hide before any is shaded. A batch goes by
+    // the far side of its nearest member, so that the ground, which reaches far behind everything on it, comes last
+    // among the plain; the textured come after them all, since their pixels are dearer.
+    const auto isNearer = [&](const Instance& a, const Instance& b) {
+        return DepthOf(a, list.view) < DepthOf(b, list.view);
+    };
+    std::vector<std::pair<float, const MeshBatch*>> solids;
+    for (MeshBatch& batch : list.meshBatches) {
+        if (batch.surface.blended) continue;
+        std::ranges::stable_sort(batch.instances, isNearer);
+        const Instance& nearest = batch.instances.front();
+        const float reach = glm::distance(batch.mesh->Min(), batch.mesh->Max()) / 2 * ScaleOf(nearest);
+        solids.emplace_back(DepthOf(nearest, list.view) + reach, &batch);
+    }
+    std::ranges::stable_sort(solids, {}, [](const auto& solid) { return solid.first; });
     for (const bool textured : {false, true}) {
-        for (const MeshBatch& batch : list.meshBatches) {
-            if (!batch.surface.blended && static_cast<bool>(batch.surface.texture) == textured) Draw(batch, list);
+        for (const auto& [depth, batch] : solids) {
+            if (static_cast<bool>(batch->surface.texture) == textured) Draw(*batch, list);
         }
     }
 }
@@ -125,7 +147,8 @@ void WorldPainter::Draw(const MeshBatch& batch, const DrawList& list) {
     gl::Switch(GL_CULL_FACE, !surface.doubleSided);
     glFrontFace(surface.mirrored ? GL_CCW : GL_CW);
 
-    batch.mesh->Bind();
+    batch.mesh->Bind(surface.layered);
+    glDepthFunc(surface.layered ? GL_LESS : GL_LEQUAL);
     Stream(instanceBuffer, batch.instances);
     for (unsigned row = 0; row < 3; ++row) SetInstanceAttribute(5 + row, 4, row * sizeof(Vec4));
     SetInstanceAttribute(8, 4, offsetof(Instance, paint.tint));

@@ -200,3 +200,29 @@ TEST_F(RendererTest, AMeshMayOutliveItsContextAndBeDrawnInTheNext) {
     Shoot();
     EXPECT_TRUE(Shows(0, 0, Colors::White));
 }
+
+// Where layers of one mesh meet at the same height the last one shows, whether the mesh is drawn as layered or not,
+// and a mesh drawn both ways in one frame keeps each order to its own draw.
+TEST_F(RendererTest, ALayeredMeshShowsTheLayerBuiltLastWhereLayersMeet) {
+    const Shared<Mesh> field = MeshBuilder()
+                                   .Plane(Vec2(8), {.color = Colors::Red})
+                                   .Plane(Vec2(2), {.at = {-2, 0, 0}, .color = Colors::Green})
+                                   .Plane(Vec2(2), {.at = {2, -0.5f, 0}, .color = Colors::Blue})
+                                   .Plane(Vec2(2), {.at = {2, 0.5f, 0}, .color = Colors::Yellow})
+                                   .Build();
+    for (const bool layered : {false, true}) {
+        SCOPED_TRACE(layered ? "layered" : "plain");
+        const auto material = Material::Make({.shading = Shading::Unlit, .layered = layered});
+        MeshRenderer& shown = MeshRenderer::AddTo(At({}), field, material);
+        // The same mesh again, the other way, out of sight beneath the first.
+        MeshRenderer& beneath = MeshRenderer::AddTo(At({0, -2, 0}), field,
+                                                    Material::Make({.shading = Shading::Unlit, .layered = !layered}));
+        Shoot();
+        EXPECT_TRUE(Shows(0, 0, Colors::Red));
+        EXPECT_TRUE(Shows(-2, 0, Colors::Green));
+        EXPECT_TRUE(Shows(2, 0, Colors::Yellow));
+        shown.Owner().Destroy();
+        beneath.Owner().Destroy();
+        Step();
+    }
+}

@@ -227,4 +227,44 @@ TEST_F(UiDrawingTest, AnOpaqueBackdropOverTheWholeScreenSparesTheWorld) {
     }
 }
 
+// Opaque bars from edge to edge, at the foot and the head of the screen, leave the world beneath them undrawn.
+TEST_F(UiDrawingTest, OpaqueBarsAcrossTheScreenSpareTheWorldBeneathThem) {
+    struct Case {
+        const char* name;
+        Vec2 bar;
+        float alpha;
+        bool drawsWorld;
+    };
+    // The screen is 1080 by 1920 canvas units, and the world shows in its middle unless the bars meet there.
+    const Case cases[] = {
+        {"with room between them", {1080, 700}, 1, true},
+        {"that meet", {1080, 960}, 1, false},
+        {"that meet but are see-through", {1080, 960}, 0.9f, true},
+        {"that meet but are a strip short", {1060, 960}, 1, true},
+    };
+    Object::Create("Box").Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Object& screen = AddRect(canvas, {}, {1080, 1920}).Owner();
+        for (const float side : {-1.0f, 1.0f}) {
+            Add<Image>(screen, {0, side * (960 - test.bar.y / 2)}, test.bar).color = Colors::Red.WithAlpha(test.alpha);
+        }
+        Shoot();
+
+        EXPECT_EQ(Renderer::Stats().worldDrawCalls > 0, test.drawsWorld);
+        // Just above the middle, where the upper bar begins when they meet.
+        const int blue = picture.At(ToInt(kMiddle.x), ToInt(kMiddle.y + 25)).b;
+        if (test.bar.y < 960) {
+            EXPECT_GT(blue, 100);
+        } else if (test.alpha < 1) {
+            EXPECT_GT(blue, 0);
+        } else {
+            EXPECT_EQ(blue, 0);
+        }
+        EXPECT_NEAR(Red(0, -900), 255 * test.alpha, 2);
+        screen.Destroy();
+        Step();
+    }
+}
+
 }  // namespace

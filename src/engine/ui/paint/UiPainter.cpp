@@ -144,6 +144,27 @@ bool UiPainter::PolygonCoversScreen(const std::optional<Rect>& box) const {
     return box->min.x <= 0 && box->min.y <= 0 && box->max.x >= screen.x && box->max.y >= screen.y;
 }
 
+Vec2 UiPainter::OpenRows() const {
+    const Vec2 screen = Screen::Size();
+    Vec2 open{0, screen.y};
+    // Covers may stack, a bar on a panel, so each one found may let another reach further.
+    for (bool grew = true; grew && open.x < open.y;) {
+        grew = false;
+        for (const Cover& cover : covers) {
+            if (cover.box.min.x > 0 || cover.box.max.x < screen.x) continue;
+            if (cover.box.min.y <= open.x && cover.box.max.y > open.x) {
+                open.x = cover.box.max.y;
+                grew = true;
+            }
+            if (cover.box.max.y >= open.y && cover.box.min.y < open.y) {
+                open.y = cover.box.min.y;
+                grew = true;
+            }
+        }
+    }
+    return {open.x, std::max(open.x, open.y)};
+}
+
 // The polygon is a rectangle, so its corners give the uv and colour anywhere in it.
 UiPainter::Vertex UiPainter::PolygonAt(Vec2 point, const Rect& box) const {
     const auto corner = [&](bool right, bool top) -> const Vertex& {
@@ -190,6 +211,7 @@ void UiPainter::Polygon(std::span<const UiPoint> points) {
     // A large rectangle leaves out whatever an opaque one drawn later hides. Its colour may only change from
     // bottom to top, which the pieces can follow exactly.
     const auto firstLater = std::ranges::upper_bound(covers, order, {}, &Cover::order);
+    emittingCover = firstLater != covers.begin() && std::prev(firstLater)->order == order;
     const bool shaded = box && PolygonAt(box->min, *box).color != PolygonAt({box->max.x, box->min.y}, *box).color;
     if (area >= kLeastHidden && firstLater != covers.end() && !shaded) {
         EmitUncovered(*box, *box, static_cast<std::size_t>(firstLater - covers.begin()));
@@ -220,8 +242,8 @@ void UiPainter::EmitUncovered(const Rect& piece, const Rect& box, std::size_t fi
 }
 
 void UiPainter::Emit(std::span<const Vertex> shape) {
-    if (batches.empty() || batches.back().texture != texture) {
-        batches.push_back({texture});
+    if (batches.empty() || batches.back().texture != texture || batches.back().opaque != emittingCover) {
+        batches.push_back({.texture = texture, .opaque = emittingCover});
     }
     const auto first = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), shape.begin(), shape.end());

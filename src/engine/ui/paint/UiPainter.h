@@ -37,6 +37,9 @@ public:
     struct Batch {
         Shared<Texture> texture;  // null for the atlas
         int indexCount = 0;
+        // Every pixel of it is opaque, so it may be drawn without blending. A software rasteriser then drops whatever
+        // was drawn before in the tiles that one of its triangles covers whole.
+        bool opaque = false;
     };
 
     // A frame is painted twice: once to find the opaque rectangles, and once to leave out what lies beneath them.
@@ -48,6 +51,9 @@ public:
     void Paint(const Graphic& graphic, const UiView& graphicView);
     // Whether an opaque fill covers the whole screen. What lay beneath it has been dropped, since it cannot be seen.
     bool CoversScreen() const { return coversScreen; }
+    // The band of screen rows, in pixels from the bottom, outside the opaque fills that span the whole width at the
+    // bottom and top of the screen. Nothing beneath the interface shows outside it.
+    Vec2 OpenRows() const;
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<std::uint32_t>& Indices() const { return indices; }
     const std::vector<Batch>& Batches() const { return batches; }
@@ -102,6 +108,8 @@ private:
     std::vector<Cover> covers;
     // Set while the shapes are filled with one opaque colour.
     bool solid = false;
+    // Set while a cover is emitted.
+    bool emittingCover = false;
     bool coversScreen = false;
     std::vector<Vertex> polygon;
 };

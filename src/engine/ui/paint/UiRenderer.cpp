@@ -37,7 +37,7 @@ public:
             atlas.TakeOverflow();
         }
         planned = true;
-        Renderer::OverlayPlanned result{.coversScreen = painter.CoversScreen()};
+        Renderer::OverlayPlanned result{.coversScreen = painter.CoversScreen(), .openRows = painter.OpenRows()};
         for (const UiPainter::Batch& batch : painter.Batches()) {
             if (batch.texture) result.textures.push_back(batch.texture.Pointer());
         }
@@ -123,11 +123,14 @@ private:
         std::size_t firstIndex = 0;
         for (const UiPainter::Batch& batch : painter.Batches()) {
             batch.texture ? batch.texture->Bind() : BindAtlas();
+            // Blending would come to the same, but a software rasteriser could not tell that nothing shows through.
+            gl::Switch(GL_BLEND, !batch.opaque);
             glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
                            BufferOffset(firstIndex * sizeof(std::uint32_t)));
             Renderer::CountDraw(batch.indexCount / 3);
             firstIndex += batch.indexCount;
         }
+        glEnable(GL_BLEND);
         glBindVertexArray(0);
     }
 
