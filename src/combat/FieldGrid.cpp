@@ -46,7 +46,8 @@ void FieldGrid::Rebuild(ForEachMember forEachMember) {
     span = 0;
     forEachMember([&](Object& object) {
         object.WatchPlace();
-        members.push_back({.object = &object, .order = span++, .cell = -1, .slot = -1});
+        members.push_back(
+            {.object = &object, .creationOrder = object.CreationOrder(), .order = span++, .cell = -1, .slot = -1});
         Place(static_cast<int>(members.size()) - 1, object.Position());
     });
     frame = Time::Frame();

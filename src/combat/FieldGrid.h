@@ -30,6 +30,10 @@ public:
     // One more than the greatest place of a member in its list.
     int Span() const { return span; }
 
+    // Where the member at that place in the list stands, and its creation order, as last read.
+    engine::Vec3 PositionAt(int order) const { return members[order].position; }
+    std::uint64_t CreationOrderAt(int order) const { return members[order].creationOrder; }
+
     // Visits each member of the ring of squares that lies `ring` squares round the square of `origin`, with its place
     // in the list and where it stands. Ring 0 is that square, and also holds whoever stands beyond the squares. Returns
     // how near to `origin`, across the ground, a member of a further ring could stand, or `kNowhere` when there are no
@@ -46,6 +50,7 @@ private:
         engine::Object* object;
         // As last read. Every move is seen, so it is always the object's own.
         engine::Vec3 position;
+        std::uint64_t creationOrder;
         int order;
         int cell;
         int slot;  // in its cell
