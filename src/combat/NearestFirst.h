@@ -57,11 +57,14 @@ public:
     // Null when none passes. The test is given the `Object&` or the `Sighting`.
     template <class Test>
     engine::Ref<engine::Object> Find(Test passes) {
-        return Find(passes, [](const Sighting& coming) { coming.object.Prefetch(); });
+        return Find(passes, [](const Sighting& coming, int testsAway) {
+            if (testsAway > 1) coming.object.Prefetch();
+        });
     }
 
-    // The same, with `ahead` told of a member of the grid that may be tested next, so that it can send for what the
-    // test will read while this one is tested. Other candidates that may come next are sent for whole.
+    // The same, with `ahead(sighting, testsAway)` told of a member of the grid that will be tested next (1) or may be
+    // tested after that (2), so that it can send for what the test will read while this one is tested. Other
+    // candidates that may come after the next are sent for whole.
     template <class Test, class Ahead>
     engine::Ref<engine::Object> Find(Test passes, Ahead ahead) {
         // Everything not gathered yet stands at least this far away.
@@ -76,12 +79,14 @@ public:
                 std::pop_heap(candidates.begin(), candidates.end(), IsLater);
                 const Candidate next = candidates.back();
                 candidates.pop_back();
-                // Most tests read from memory, so what the two that may come next will need is sent for meanwhile.
-                for (std::size_t child = 1; child <= 2 && child < candidates.size(); ++child) {
-                    if (IsInGrid(candidates[child])) {
-                        ahead(Sight(candidates[child]));
-                    } else {
-                        candidates[child].object->Prefetch();
+                // Most tests read from memory, so what the next few will need is sent for meanwhile. The top of the
+                // heap comes next, and one of its two children after that.
+                for (std::size_t at = 0; at <= 2 && at < candidates.size(); ++at) {
+                    const int testsAway = at == 0 ? 1 : 2;
+                    if (IsInGrid(candidates[at])) {
+                        ahead(Sight(candidates[at]), testsAway);
+                    } else if (testsAway > 1) {
+                        candidates[at].object->Prefetch();
                     }
                 }
                 if constexpr (std::is_invocable_r_v<bool, Test&, const Sighting&>) {

@@ -97,8 +97,12 @@ bool UnitBrain::IsHeldByAnother(std::uint64_t candidateOrder, Vec3 candidatePosi
     return Reservations().IsTargetReserved(candidateOrder, candidatePosition, Owner());
 }
 
-void UnitBrain::PrepareHeldTest(std::uint64_t candidateOrder) {
-    Reservations().PrefetchClaim(candidateOrder);
+void UnitBrain::PrepareHeldTest(std::uint64_t candidateOrder, int testsAway) {
+    if (testsAway > 1) {
+        Reservations().PrefetchClaim(candidateOrder);
+    } else {
+        Reservations().PrefetchHolder(candidateOrder);
+    }
 }
 
 TargetReservationManager& UnitBrain::Reservations() {

@@ -54,8 +54,8 @@ protected:
     bool IsHeldByAnother(engine::Object& candidate);
     // The same for the candidate of that creation order, standing there, without reading it from memory.
     bool IsHeldByAnother(std::uint64_t candidateOrder, engine::Vec3 candidatePosition);
-    // Starts to bring what that question reads into the cache, for a search that may soon ask it.
-    void PrepareHeldTest(std::uint64_t candidateOrder);
+    // Starts to bring what that question reads into the cache, for a search that will ask it after so many tests.
+    void PrepareHeldTest(std::uint64_t candidateOrder, int testsAway);
 
     // These three need a target.
     bool IsTargetInReach() const;

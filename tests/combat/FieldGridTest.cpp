@@ -87,7 +87,8 @@ TEST_F(FieldGridTest, ChoosesWhatTheWalkThroughTheWholeListChoosesTiesIncluded) 
             };
             NearestFirst sighted(origin);
             sighted.AddAll(byList);
-            EXPECT_EQ(sighted.Find(seesItsOwn, [](const NearestFirst::Sighting&) {}), PlainRule(active, origin, passes))
+            EXPECT_EQ(sighted.Find(seesItsOwn, [](const NearestFirst::Sighting&, int) {}),
+                      PlainRule(active, origin, passes))
                 << "round " << round;
         }
     }

@@ -132,7 +132,9 @@ void EnemyAI::ChooseTargetAndMove() {
 
 // Sends for the claim on a candidate that the search may test next.
 auto EnemyAI::PrepareFor() {
-    return [this](const NearestFirst::Sighting& coming) { PrepareHeldTest(coming.creationOrder); };
+    return [this](const NearestFirst::Sighting& coming, int testsAway) {
+        PrepareHeldTest(coming.creationOrder, testsAway);
+    };
 }
 
 Ref<Object> EnemyAI::FindByPriority() {

@@ -27,6 +27,7 @@ bool TargetReservationManager::TryReserveTarget(ObjectRef attacker, ObjectRef ta
     }
     targetReservations[targetKey] = {.holder = attacker,
                                      .holderKey = attacker->CreationOrder(),
+                                     .holderObject = attacker.Pointer(),
                                      .target = target,
                                      .time = Time::PreciseNow(),
                                      .serial = ++lastSerial};
@@ -55,6 +56,12 @@ bool TargetReservationManager::IsTargetReserved(Key targetOrder, Vec3 targetPosi
     const Reservation* held = targetReservations.Find(targetOrder);
     return held && held->aimed && held->holderKey != asker.CreationOrder() && held->holder &&
            Distance(held->holder->Position(), targetPosition) <= kBlockingDistance;
+}
+
+void TargetReservationManager::PrefetchHolder(Key targetOrder) const {
+    if (const Reservation* held = targetReservations.Find(targetOrder); held && held->aimed) {
+        __builtin_prefetch(held->holderObject);
+    }
 }
 
 bool TargetReservationManager::IsAttackerStillValid(ObjectRef attacker, ObjectRef target) const {

@@ -21,6 +21,8 @@ public:
     bool IsTargetReserved(std::uint64_t targetOrder, engine::Vec3 targetPosition, const engine::Object& asker) const;
     // Starts to bring the claim on the target of that creation order into the cache, for a search that will soon ask.
     void PrefetchClaim(std::uint64_t targetOrder) const { targetReservations.Prefetch(targetOrder); }
+    // Then its holder, once the claim itself has come.
+    void PrefetchHolder(std::uint64_t targetOrder) const;
     bool IsAttackerStillValid(ObjectRef attacker, ObjectRef target) const;
     void RemoveReservation(ObjectRef target);
     void RemoveAttackerReservation(ObjectRef attacker);
@@ -40,6 +42,8 @@ private:
         // The holder still aims at this target, as `attackerTargets` says. Kept here because a search in a throng
         // asks it of some forty claims.
         bool aimed = true;
+        // Only to be sent for ahead of a test, which reads the holder through its Ref.
+        const engine::Object* holderObject = nullptr;
         ObjectRef target;
         double time = 0;
         std::uint64_t serial = 0;

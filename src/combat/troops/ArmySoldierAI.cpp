@@ -119,7 +119,9 @@ void ArmySoldierAI::ChooseTargetAndMove() {
         [this](const NearestFirst::Sighting& enemy) {
             return !IsHeldByAnother(enemy.creationOrder, enemy.position) && IsEnemy(enemy.object);
         },
-        [this](const NearestFirst::Sighting& coming) { PrepareHeldTest(coming.creationOrder); }));
+        [this](const NearestFirst::Sighting& coming, int testsAway) {
+            PrepareHeldTest(coming.creationOrder, testsAway);
+        }));
     currentDamageableTarget = currentTarget ? currentTarget->Get<IHealth>() : nullptr;
 }
 
