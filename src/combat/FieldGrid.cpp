@@ -37,18 +37,50 @@ void FieldGrid::FollowList(const List<Ref<Object>>& list, std::uint64_t version)
 
 template <class ForEachMember>
 void FieldGrid::Rebuild(ForEachMember forEachMember) {
-    for (const int cell : usedCells) cells[cell].clear();
-    usedCells.clear();
-    west = south = kSide;
-    east = north = -1;
     members.clear();
+    strays.clear();
     hasLookup = false;
     span = 0;
+    west = south = kSide;
+    east = north = -1;
     forEachMember([&](Object& object) {
         object.WatchPlace();
-        members.push_back({.object = &object, .order = span++, .cell = -1, .slot = -1});
-        Place(static_cast<int>(members.size()) - 1, object.Position());
+        const Vec3 position = object.Position();
+        const int x = Column(position.x);
+        const int z = Column(position.z);
+        const bool inSquares = x >= 0 && x < kSide && z >= 0 && z < kSide;
+        if (inSquares) {
+            west = std::min(west, x);
+            east = std::max(east, x);
+            south = std::min(south, z);
+            north = std::max(north, z);
+        }
+        members.push_back({.object = &object,
+                           .position = position,
+                           .creationOrder = object.CreationOrder(),
+                           .order = span++,
+                           .square = inSquares ? 0 : kNoSquare,
+                           .entry = -1});
     });
+    // The members are counted into their squares, and then laid out square by square.
+    const int squares = east < west ? 0 : (east - west + 1) * (north - south + 1);
+    firstEntry.assign(squares + 1, 0);
+    for (Member& member : members) {
+        if (member.square == kNoSquare) {
+            strays.push_back(member.order);
+            continue;
+        }
+        member.square = SquareOf(member.position);
+        ++firstEntry[member.square + 1];
+    }
+    for (int square = 0; square < squares; ++square) firstEntry[square + 1] += firstEntry[square];
+    entries.resize(members.size() - strays.size());
+    cursor.assign(firstEntry.begin(), firstEntry.end() - 1);
+    for (Member& member : members) {
+        if (member.square == kNoSquare) continue;
+        member.entry = cursor[member.square]++;
+        entries[member.entry] = {member.object, member.position, member.order};
+    }
     frame = Time::Frame();
     movesRead = Object::WatchedMoves().size();
 }
@@ -56,15 +88,20 @@ void FieldGrid::Rebuild(ForEachMember forEachMember) {
 void FieldGrid::CatchUp() {
     const std::vector<Object*>& moved = Object::WatchedMoves();
     for (; movesRead < moved.size(); ++movesRead) {
-        const int member = FindMember(*moved[movesRead]);
-        if (member < 0) continue;
-        const Vec3 position = moved[movesRead]->Position();
-        if (CellOf(position) == members[member].cell) {
-            members[member].position = position;
+        const int index = FindMember(*moved[movesRead]);
+        if (index < 0) continue;
+        Member& member = members[index];
+        member.position = moved[movesRead]->Position();
+        if (member.entry < 0) continue;
+        if (SquareOf(member.position) == member.square) {
+            entries[member.entry].position = member.position;
             continue;
         }
-        Unplace(member);
-        Place(member, position);
+        // One that leaves its square is visited with ring 0 from now on, which is never too soon.
+        entries[member.entry].object = nullptr;
+        member.entry = -1;
+        member.square = kNoSquare;
+        strays.push_back(index);
     }
 }
 
@@ -87,37 +124,14 @@ int FieldGrid::FindMember(const Object& object) {
     return lookup[slotOf(&object)].second;
 }
 
-void FieldGrid::Place(int member, Vec3 position) {
-    const int cell = CellOf(position);
-    std::vector<int>& inCell = cells[cell];
-    if (inCell.empty()) usedCells.push_back(cell);
-    if (cell != kBeyond) {
-        west = std::min(west, cell % kSide);
-        east = std::max(east, cell % kSide);
-        south = std::min(south, cell / kSide);
-        north = std::max(north, cell / kSide);
-    }
-    members[member].position = position;
-    members[member].cell = cell;
-    members[member].slot = static_cast<int>(inCell.size());
-    inCell.push_back(member);
-}
-
-void FieldGrid::Unplace(int member) {
-    std::vector<int>& inCell = cells[members[member].cell];
-    const int last = inCell.back();
-    inCell[members[member].slot] = last;
-    members[last].slot = members[member].slot;
-    inCell.pop_back();
-}
-
 int FieldGrid::Column(float coordinate) {
     constexpr float kFarthest = 1e6f;
     return static_cast<int>(std::clamp(std::floor(coordinate / kCellSize), -kFarthest, kFarthest)) + kSide / 2;
 }
 
-int FieldGrid::CellOf(Vec3 position) {
+int FieldGrid::SquareOf(Vec3 position) const {
     const int x = Column(position.x);
     const int z = Column(position.z);
-    return x < 0 || x >= kSide || z < 0 || z >= kSide ? kBeyond : z * kSide + x;
+    if (x < west || x > east || z < south || z > north) return kNoSquare;
+    return (z - south) * (east - west + 1) + (x - west);
 }

@@ -93,6 +93,18 @@ bool UnitBrain::IsHeldByAnother(Object& candidate) {
     return Reservations().IsTargetReserved(candidate, Owner());
 }
 
+bool UnitBrain::IsHeldByAnother(std::uint64_t candidateOrder, Vec3 candidatePosition) {
+    return Reservations().IsTargetReserved(candidateOrder, candidatePosition, Owner());
+}
+
+void UnitBrain::PrepareHeldTest(std::uint64_t candidateOrder, int testsAway) {
+    if (testsAway > 1) {
+        Reservations().PrefetchClaim(candidateOrder);
+    } else {
+        Reservations().PrefetchHolder(candidateOrder);
+    }
+}
+
 TargetReservationManager& UnitBrain::Reservations() {
     if (!reservations) reservations = TargetReservationManager::Instance();
     return *reservations;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -50,6 +52,10 @@ protected:
     // Tells whether there is one.
     bool CommitTarget(engine::Ref<engine::Object> chosen);
     bool IsHeldByAnother(engine::Object& candidate);
+    // The same for the candidate of that creation order, standing there, without reading it from memory.
+    bool IsHeldByAnother(std::uint64_t candidateOrder, engine::Vec3 candidatePosition);
+    // Starts to bring what that question reads into the cache, for a search that will ask it after so many tests.
+    void PrepareHeldTest(std::uint64_t candidateOrder, int testsAway);
 
     // These three need a target.
     bool IsTargetInReach() const;

@@ -78,6 +78,18 @@ TEST_F(FieldGridTest, ChoosesWhatTheWalkThroughTheWholeListChoosesTiesIncluded) 
             NearestFirst overTag(origin);
             overTag.AddAll(byTag);
             EXPECT_EQ(overTag.Find(passes), PlainRule(tagged, origin, passes)) << "round " << round;
+
+            // A test told of the place and order that the grid holds sees the candidate's own.
+            const auto seesItsOwn = [&](const NearestFirst::Sighting& unit) {
+                EXPECT_EQ(unit.position, unit.object.Position());
+                EXPECT_EQ(unit.creationOrder, unit.object.CreationOrder());
+                return passes(unit.object);
+            };
+            NearestFirst sighted(origin);
+            sighted.AddAll(byList);
+            EXPECT_EQ(sighted.Find(seesItsOwn, [](const NearestFirst::Sighting&, int) {}),
+                      PlainRule(active, origin, passes))
+                << "round " << round;
         }
     }
 }

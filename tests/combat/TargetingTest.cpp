@@ -215,8 +215,11 @@ TEST_F(ClaimTest, AClaimBlocksOnlyFromCloseByAndLapsesAfterThreeSeconds) {
     EXPECT_FALSE(claims.IsTargetReserved(target));
 
     claims.TryReserveTarget(second, target);
+    EXPECT_TRUE(claims.IsTargetReserved(target.CreationOrder(), target.Position(), first));
     second.Destroy();
     Step();
+    EXPECT_FALSE(claims.IsTargetReserved(target, first)) << "a holder that is gone blocks nobody";
+    EXPECT_FALSE(claims.IsTargetReserved(target.CreationOrder(), target.Position(), first));
     EXPECT_TRUE(claims.TryReserveTarget(first, target));
 }
 
@@ -249,7 +252,13 @@ TEST_F(ClaimTest, AHolderThatAimsElsewhereNoLongerBlocks) {
             claims.RemoveAttackerReservation(holder);
         }
         for (Object* asked : {&left, &next}) {
-            const bool blocked = claims.IsTargetReserved(*asked, holder) || claims.IsTargetReserved(*asked, other);
+            // Asked by the target's order and place, the claims answer alike.
+            const auto blocks = [&](Object& asker) {
+                const bool byRef = claims.IsTargetReserved(*asked, asker);
+                EXPECT_EQ(claims.IsTargetReserved(asked->CreationOrder(), asked->Position(), asker), byRef);
+                return byRef;
+            };
+            const bool blocked = blocks(holder) || blocks(other);
             EXPECT_EQ(blocked, asked == move.blocked) << move.why << ", " << asked->Name();
         }
     }

@@ -130,13 +130,23 @@ void EnemyAI::ChooseTargetAndMove() {
     currentDamageableTarget = isTargetingWall ? chosen->Get<IDamageable>() : nullptr;
 }
 
+// Sends for the claim on a candidate that the search may test next.
+auto EnemyAI::PrepareFor() {
+    return [this](const NearestFirst::Sighting& coming, int testsAway) {
+        PrepareHeldTest(coming.creationOrder, testsAway);
+    };
+}
+
 Ref<Object> EnemyAI::FindByPriority() {
     for (const TargetType type : targetPriority) {
         if (type == TargetType::Wall && IsOnGround()) continue;
         NearestFirst search(Owner().Position());
         bool hasGrid = false;
         AddCandidates(search, type, hasGrid);
-        if (const Ref<Object> found = search.Find([this](Object& candidate) { return CanTake(candidate); })) {
+        const auto passes = [this](const NearestFirst::Sighting& candidate) {
+            return CanTake(candidate.creationOrder, candidate.position);
+        };
+        if (const Ref<Object> found = search.Find(passes, PrepareFor())) {
             return found;
         }
     }
@@ -149,8 +159,10 @@ Ref<Object> EnemyAI::FindNearestOfAll() {
     for (const TargetType type : targetPriority) {
         if (type != TargetType::Wall) AddCandidates(search, type, hasGrid);
     }
-    const Ref<Object> found =
-        search.Find([this](Object& candidate) { return IsNoticed(candidate) && CanTake(candidate); });
+    const auto passes = [this](const NearestFirst::Sighting& candidate) {
+        return IsNoticed(candidate.object, candidate.position) && CanTake(candidate.creationOrder, candidate.position);
+    };
+    const Ref<Object> found = search.Find(passes, PrepareFor());
     return found ? found : FindWithTag(Tags::Tower);
 }
 
@@ -159,18 +171,19 @@ void EnemyAI::ForEachNoticed(Visit visit) const {
     for (const TargetType type : targetPriority) {
         if (type == TargetType::Wall) continue;
         ForEachWithTag(TagOf(type), [&](Object& candidate) {
-            if (IsNoticed(candidate)) visit(candidate);
+            if (IsNoticed(candidate, candidate.Position())) visit(candidate);
         });
     }
 }
 
-// Only those of the one tag are ever overlooked, so the tag tells which list a candidate came from.
-bool EnemyAI::IsNoticed(const Object& candidate) {
-    return !candidate.HasTag(Tags::Player) || candidate.Position().z >= kNoticeFromZ;
+// Only those of the one tag are ever overlooked, so the tag tells which list a candidate came from. Most stand far
+// enough up the field that the tag need not be read.
+bool EnemyAI::IsNoticed(const Object& candidate, Vec3 position) {
+    return position.z >= kNoticeFromZ || !candidate.HasTag(Tags::Player);
 }
 
-bool EnemyAI::CanTake(Object& candidate) {
-    return !IsHeldByAnother(candidate) && (!IsOnGround() || HasPathToTarget(candidate.Position()));
+bool EnemyAI::CanTake(std::uint64_t candidateOrder, Vec3 position) {
+    return !IsHeldByAnother(candidateOrder, position) && (!IsOnGround() || HasPathToTarget(position));
 }
 
 Ref<Object> EnemyAI::FindWallInTheWay() {

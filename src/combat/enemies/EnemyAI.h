@@ -59,8 +59,10 @@ private:
     std::optional<engine::Vec3> PrimaryTargetPosition();
     template <class Visit>
     void ForEachNoticed(Visit visit) const;
-    static bool IsNoticed(const engine::Object& candidate);
-    bool CanTake(engine::Object& candidate);
+    auto PrepareFor();
+    static bool IsNoticed(const engine::Object& candidate, engine::Vec3 position);
+    // For the candidate of that creation order, standing there.
+    bool CanTake(std::uint64_t candidateOrder, engine::Vec3 position);
     bool IsWallBetween(engine::Vec3 from, engine::Vec3 to) const;
     engine::Ref<IDamageable> StructureUnderAttack() const;
 

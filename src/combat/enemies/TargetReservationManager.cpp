@@ -25,7 +25,12 @@ bool TargetReservationManager::TryReserveTarget(ObjectRef attacker, ObjectRef ta
         if (IsAttackerStillValid(held->holder, target)) return false;
         Remove(targetKey);
     }
-    targetReservations[targetKey] = {target, attacker, attacker->CreationOrder(), Time::PreciseNow(), ++lastSerial};
+    targetReservations[targetKey] = {.holder = attacker,
+                                     .holderKey = attacker->CreationOrder(),
+                                     .holderObject = attacker.Pointer(),
+                                     .target = target,
+                                     .time = Time::PreciseNow(),
+                                     .serial = ++lastSerial};
     Aim(attacker->CreationOrder(), targetKey);
     LOG_INFO("[TargetReservation] {} reserved {}", attacker->Name(), target->Name());
     return true;
@@ -44,6 +49,19 @@ bool TargetReservationManager::IsTargetReserved(ObjectRef target, ObjectRef excl
     const Reservation* held = targetReservations.Find(target->CreationOrder());
     return held && held->aimed && held->holder != excludeAttacker && held->holder &&
            Distance(held->holder->Position(), target->Position()) <= kBlockingDistance;
+}
+
+// A holder that is gone has no creation order of a live asker, and fails the test of its being there.
+bool TargetReservationManager::IsTargetReserved(Key targetOrder, Vec3 targetPosition, const Object& asker) const {
+    const Reservation* held = targetReservations.Find(targetOrder);
+    return held && held->aimed && held->holderKey != asker.CreationOrder() && held->holder &&
+           Distance(held->holder->Position(), targetPosition) <= kBlockingDistance;
+}
+
+void TargetReservationManager::PrefetchHolder(Key targetOrder) const {
+    if (const Reservation* held = targetReservations.Find(targetOrder); held && held->aimed) {
+        __builtin_prefetch(held->holderObject);
+    }
 }
 
 bool TargetReservationManager::IsAttackerStillValid(ObjectRef attacker, ObjectRef target) const {

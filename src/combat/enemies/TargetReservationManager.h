@@ -17,6 +17,12 @@ public:
     // Makes or renews a claim. It does not release what the attacker held before.
     bool TryReserveTarget(ObjectRef attacker, ObjectRef target);
     bool IsTargetReserved(ObjectRef target, ObjectRef excludeAttacker = nullptr) const;
+    // The same answer for the live target of that creation order, standing there, without reading the target itself.
+    bool IsTargetReserved(std::uint64_t targetOrder, engine::Vec3 targetPosition, const engine::Object& asker) const;
+    // Starts to bring the claim on the target of that creation order into the cache, for a search that will soon ask.
+    void PrefetchClaim(std::uint64_t targetOrder) const { targetReservations.Prefetch(targetOrder); }
+    // Then its holder, once the claim itself has come.
+    void PrefetchHolder(std::uint64_t targetOrder) const;
     bool IsAttackerStillValid(ObjectRef attacker, ObjectRef target) const;
     void RemoveReservation(ObjectRef target);
     void RemoveAttackerReservation(ObjectRef attacker);
@@ -29,15 +35,18 @@ private:
     // An object's creation order, which stays its own after it is destroyed.
     using Key = std::uint64_t;
 
+    // What a search asks of a claim comes first.
     struct Reservation {
-        ObjectRef target;
         ObjectRef holder;
         Key holderKey = 0;
-        double time = 0;
-        std::uint64_t serial = 0;
         // The holder still aims at this target, as `attackerTargets` says. Kept here because a search in a throng
         // asks it of some forty claims.
         bool aimed = true;
+        // Only to be sent for ahead of a test, which reads the holder through its Ref.
+        const engine::Object* holderObject = nullptr;
+        ObjectRef target;
+        double time = 0;
+        std::uint64_t serial = 0;
     };
 
     void Update() override;

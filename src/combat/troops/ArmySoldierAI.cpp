@@ -115,7 +115,13 @@ void ArmySoldierAI::ChooseTargetAndMove() {
         search.AddAll(*zombiesOnTheField);
     }
     // In a throng most of the nearest are held by others, and that is the cheaper thing to find out.
-    CommitTarget(search.Find([this](Object& enemy) { return !IsHeldByAnother(enemy) && IsEnemy(enemy); }));
+    CommitTarget(search.Find(
+        [this](const NearestFirst::Sighting& enemy) {
+            return !IsHeldByAnother(enemy.creationOrder, enemy.position) && IsEnemy(enemy.object);
+        },
+        [this](const NearestFirst::Sighting& coming, int testsAway) {
+            PrepareHeldTest(coming.creationOrder, testsAway);
+        }));
     currentDamageableTarget = currentTarget ? currentTarget->Get<IHealth>() : nullptr;
 }
 

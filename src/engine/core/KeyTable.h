@@ -54,6 +54,14 @@ public:
 
     int Count() const { return count; }
 
+    // Starts to bring the place where the key would be found into the cache. Changes nothing.
+    void Prefetch(std::uint64_t key) const {
+        if (slots.empty()) return;
+        const Slot* slot = &slots[Home(key)];
+        __builtin_prefetch(slot);
+        __builtin_prefetch(reinterpret_cast<const char*>(slot + 1) - 1);
+    }
+
     // Calls `visit(key, value)` for each entry. It must not change the table.
     template <class Visit>
     void ForEach(Visit visit) const {

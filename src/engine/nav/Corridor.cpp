@@ -22,16 +22,18 @@ Corridor::Corridor() : corridor(std::make_unique<dtPathCorridor>()) {
 
 Corridor::~Corridor() = default;
 
-NavMesh::Spot Corridor::Here() const {
-    return {corridor->getFirstPoly(), ToVec3(corridor->getPos())};
+void Corridor::Refresh() {
+    here = {corridor->getFirstPoly(), ToVec3(corridor->getPos())};
 }
 
 void Corridor::Reset(const NavMesh::Spot& spot) {
     corridor->reset(spot.polygon, &spot.point.x);
+    Refresh();
 }
 
 void Corridor::Follow(const NavMesh::Route& route) {
     corridor->setCorridor(&route.end.x, route.polygons.data(), static_cast<int>(route.polygons.size()));
+    Refresh();
 }
 
 Corridor::Heading Corridor::Ahead(const NavMesh& mesh) {
@@ -44,6 +46,7 @@ Corridor::Heading Corridor::Ahead(const NavMesh& mesh) {
                                       mesh.Filter());
     }
     corners[count++] = ToVec3(corridor->getTarget());
+    Refresh();
 
     Vec3 from = ToVec3(corridor->getPos());
     Heading heading{.direction = Normalized(corners[0] - from)};
@@ -56,7 +59,8 @@ Corridor::Heading Corridor::Ahead(const NavMesh& mesh) {
 
 Vec3 Corridor::MoveTo(const NavMesh& mesh, Vec3 point) {
     corridor->movePosition(&point.x, mesh.Query(), mesh.Filter());
-    return ToVec3(corridor->getPos());
+    Refresh();
+    return here.point;
 }
 
 }  // namespace engine

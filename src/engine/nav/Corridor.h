@@ -19,7 +19,7 @@ public:
     Corridor();
     ~Corridor();
 
-    NavMesh::Spot Here() const;
+    NavMesh::Spot Here() const { return here; }
     // Stands at `spot` with nowhere to go.
     void Reset(const NavMesh::Spot& spot);
     void Follow(const NavMesh::Route& route);
@@ -28,7 +28,12 @@ public:
     Vec3 MoveTo(const NavMesh& mesh, Vec3 point);
 
 private:
+    // Takes `here` from the strip after each change to it.
+    void Refresh();
+
     std::unique_ptr<dtPathCorridor> corridor;
+    // Every walker asks where it stands in every step, and the strip lies apart from the agent in memory.
+    NavMesh::Spot here;
 };
 
 }  // namespace engine

@@ -52,8 +52,8 @@ public:
     // that the next few objects arrive while this one is looked at. Changes nothing.
     void Prefetch() const {
         __builtin_prefetch(this);
-        __builtin_prefetch(&worldMatrix);
-        __builtin_prefetch(&creationOrder);
+        __builtin_prefetch(&transformVersion);
+        __builtin_prefetch(&worldMatrix[3]);
         __builtin_prefetch(&tag);
     }
 
@@ -223,11 +223,11 @@ private:
     void MarkMoved();
     void RefreshMatrix() const;
 
+    // A search through many objects reads their places, orders and switches. These come first, within the first 64
+    // bytes, so that they lie in one line of the cache or two; the matrix and the rest follow.
+    Object* parent = nullptr;
+    std::uint64_t creationOrder = 0;
     Vec3 localPosition{0};
-    Quat localRotation{1, 0, 0, 0};
-    Vec3 localScale{1};
-    mutable Mat4 worldMatrix;
-    mutable std::uint32_t transformVersion = 0;
     mutable bool matrixIsStale = true;
     // Every child is stale, so a move need not look at them again. A child that is refreshed or comes in clears it.
     bool childrenStale = false;
@@ -240,11 +240,13 @@ private:
     bool persistent = false;
     bool doomed = false;
     Layer layer = kDefaultLayer;
-    Object* parent = nullptr;
+    mutable std::uint32_t transformVersion = 0;
+    Quat localRotation{1, 0, 0, 0};
+    Vec3 localScale{1};
+    mutable Mat4 worldMatrix;
     List<Object*> children;
     std::uint32_t childrenVersion = 0;
     std::vector<std::unique_ptr<Component>> components;
-    std::uint64_t creationOrder = 0;
     std::string name;
     std::string tag;
 };
