@@ -52,8 +52,20 @@ Static<Roster<ParticleSystem>> roster;
 
 }  // namespace
 
+int ParticleSettings::MostAlive() const {
+    // A loop's bursts overlap when its particles outlive a round, and a step may round the rate's share up by one.
+    const int rounds = loop && duration > 0 ? static_cast<int>(std::ceil(lifetime.max / duration)) + 1 : 1;
+    const int fromRate = static_cast<int>(std::ceil(rate * lifetime.max)) + 1;
+    return std::min(maxParticles, burst * rounds + fromRate);
+}
+
+// The room is made with the system, which for a pooled effect is while the pool fills: each copy would otherwise take
+// it at its first play, in the middle of a fight, and keep it.
 ParticleSystem& ParticleSystem::AddTo(Object& object, ParticleSettings settings) {
-    return object.Add<ParticleSystem>([&](ParticleSystem& system) { system.settings = std::move(settings); });
+    return object.Add<ParticleSystem>([&](ParticleSystem& system) {
+        system.settings = std::move(settings);
+        system.particles.reserve(system.settings.MostAlive());
+    });
 }
 
 void ParticleSystem::Play() {

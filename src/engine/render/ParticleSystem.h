@@ -85,6 +85,9 @@ struct ParticleSettings {
     // For an object of the interface: drawn over it, with sizes and speeds in reference pixels.
     bool overlay = false;
     int maxParticles = 256;
+
+    // The most particles that can be in the air at once.
+    int MostAlive() const;
 };
 
 enum class ParticleStop { StopEmitting, StopEmittingAndClear };
