@@ -9,6 +9,7 @@
 #include "base/pipes/PipeLineManager.h"
 #include "combat/BaseDamageableEntity.h"
 #include "combat/enemies/EnemyData.h"
+#include "combat/enemies/TargetReservationManager.h"
 #include "combat/heroes/UpgradesController.h"
 #include "combat/skills/SkillManager.h"
 #include "data/DataManager.h"
@@ -184,7 +185,12 @@ void GameManager::ReservePools(const Ostrel::LevelConfig& level) {
         }
         for (const auto& [kind, count] : brought) most[kind] = std::max(most[kind], count);
     }
-    for (const auto& [kind, count] : most) Corvex::EnemyPoolManager::Reserve(kind, count);
+    int zombies = 0;
+    for (const auto& [kind, count] : most) {
+        Corvex::EnemyPoolManager::Reserve(kind, count);
+        zombies += count;
+    }
+    if (const Ref<TargetReservationManager> claims = TargetReservationManager::Instance()) claims->Reserve(zombies);
     Corvex::ArmyPoolManager::Fill();
     Corvex::ParticlesController::Fill();
     Corvex::FloatingTextController::Fill();

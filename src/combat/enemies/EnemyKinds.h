@@ -35,7 +35,10 @@ public:
 
     void Initialise() override;
     // Makes the unit's bullets with the unit.
-    void OnPooled() override { MakeBullets(); }
+    void OnPooled() override {
+        BaseEnemyBehavior::OnPooled();
+        MakeBullets();
+    }
 
 private:
     void OnDestroy() override;

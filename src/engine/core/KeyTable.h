@@ -53,6 +53,10 @@ public:
     }
 
     int Count() const { return count; }
+    // Makes room for that many entries, so that adding them does not grow the table.
+    void Reserve(int entries) {
+        while (2 * entries > std::ssize(slots)) Grow();
+    }
 
     // Calls `visit(key, value)` for each entry. It must not change the table.
     template <class Visit>
