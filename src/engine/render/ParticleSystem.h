@@ -100,6 +100,7 @@ public:
     ParticleSettings settings;
 
     static ParticleSystem& AddTo(Object& object, ParticleSettings settings);
+    ~ParticleSystem() override;
 
     // Starts emitting from the beginning. A looping system that is emitting carries on.
     void Play();

@@ -32,6 +32,12 @@ public:
     }
 
     int Count() const { return static_cast<int>(places.size()); }
+    // Makes room for that many members, so that they may join without the roster growing.
+    void Reserve(int count) {
+        if (count <= 0) return;
+        members.reserve(count);
+        places.reserve(count);
+    }
     // Rises whenever a member joins or leaves.
     std::uint64_t Version() const { return version; }
 
