@@ -192,8 +192,6 @@ void GameManager::ReservePools(const Ostrel::LevelConfig& level) {
     }
     if (const Ref<TargetReservationManager> claims = TargetReservationManager::Instance()) claims->Reserve(zombies);
     Corvex::ArmyPoolManager::Fill();
-    Corvex::ParticlesController::Fill();
-    Corvex::FloatingTextController::Fill();
 }
 
 void GameManager::GoToNextLevel() {

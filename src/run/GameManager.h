@@ -174,7 +174,7 @@ public:
     void StartNextWave();
 
 private:
-    // Makes while the level loads every unit that one of its waves can bring on at once, and the effects of a fight.
+    // Makes while the level loads every unit that one of its waves can bring on at once.
     static void ReservePools(const Ostrel::LevelConfig& level);
     void Wake() override;
     void Start() override;

@@ -12,9 +12,7 @@ void FloatingTextController::Inititalise() {
     *floatingTextController = this;
     for (const FloatingTextCase& style : floatingTextCases) {
         if (floatingTextLink.contains(GetHash(style.name))) continue;
-        // No more than `maxShown` show at once, so a pool of that many never has to grow in a fight.
-        floatingTextLink.emplace(GetHash(style.name),
-                                 MakeGrowingPool(style.floatingTextBehaviour, std::max(maxShown, 1)));
+        floatingTextLink.emplace(GetHash(style.name), MakeGrowingPool(style.floatingTextBehaviour, 1));
     }
 }
 
@@ -51,11 +49,6 @@ void FloatingTextController::MakeRoom() {
         shown.pop_front();
         oldest->Owner().SetActive(false);
     }
-}
-
-void FloatingTextController::Fill() {
-    if (!*floatingTextController) return;
-    for (const auto& [hash, pool] : (*floatingTextController)->floatingTextLink) pool->Initialize();
 }
 
 void FloatingTextController::Unload() {

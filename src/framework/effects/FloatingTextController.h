@@ -46,8 +46,6 @@ public:
                                                                     engine::Vec3 position,
                                                                     engine::Quat rotation = engine::kNoRotation,
                                                                     float scale = 1);
-    // Makes every text that may show at once. Otherwise a style makes them when it first shows.
-    static void Fill();
     static void Unload();
 
     static constexpr int GetHash(std::string_view name) { return NameHash(name); }

@@ -65,7 +65,6 @@ public:
     // For the controller.
     void StopIfDue();
     bool IsOver() const;
-    bool IsFrom(const Pool& effectPool) const { return pool.Pointer() == &effectPool; }
     void OnDisable();
 
 private:

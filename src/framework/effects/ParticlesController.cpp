@@ -8,9 +8,6 @@ using namespace engine;
 namespace Corvex {
 namespace {
 constexpr int kFramesBetweenChecks = 5;
-// Copies of one effect that may play at once. The oldest makes way for another, so that a busy fight does not make
-// copies that the pool then keeps for good.
-constexpr int kMostOfAnEffect = 8;
 }  // namespace
 
 void ParticlesController::Initialise() {
@@ -24,7 +21,7 @@ int ParticlesController::RegisterParticle(Particle particle) {
     const int hash = GetHash(particle.particleName);
     auto& registered = (*particlesController)->registerParticles;
     if (registered.contains(hash)) return hash;
-    particle.particlePool = MakeGrowingPool(particle.particlePrefab, kMostOfAnEffect);
+    particle.particlePool = MakeGrowingPool(particle.particlePrefab, 0);
     registered.emplace(hash, std::move(particle));
     return hash;
 }
@@ -45,11 +42,6 @@ ParticleCase::Handle ParticlesController::PlayParticle(int particleHash) {
     return played;
 }
 
-void ParticlesController::Fill() {
-    if (!*particlesController) return;
-    for (const auto& [hash, particle] : (*particlesController)->registerParticles) particle.particlePool->Initialize();
-}
-
 void ParticlesController::ClearParticles() {
     if (!*particlesController) return;
     for (const auto& effect : std::exchange((*particlesController)->activeParticles, {})) effect->OnDisable();
@@ -64,22 +56,9 @@ ParticleCase::Handle ParticlesController::TryPlay(int particleHash) {
     ParticlesController& controller = **particlesController;
     const auto found = controller.registerParticles.find(particleHash);
     if (found == controller.registerParticles.end()) return nullptr;
-    controller.MakeRoom(*found->second.particlePool);
     const ParticleCase::Handle played = MakeShared<ParticleCase>(found->second);
     controller.activeParticles.Add(played);
     return played;
-}
-
-void ParticlesController::MakeRoom(const Pool& pool) {
-    int playing = 0;
-    for (const ParticleCase::Handle& effect : activeParticles) playing += effect->IsFrom(pool);
-    for (int i = 0; playing >= kMostOfAnEffect; ++i) {
-        const ParticleCase::Handle effect = activeParticles[i];
-        if (!effect->IsFrom(pool)) continue;
-        activeParticles.RemoveAt(i--);
-        effect->OnDisable();
-        --playing;
-    }
 }
 
 Routine ParticlesController::RetireFinished() {

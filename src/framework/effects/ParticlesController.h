@@ -28,8 +28,6 @@ public:
     // Null, with an error in the log, for an effect that is not registered.
     static ParticleCase::Handle PlayParticle(std::string_view particleName);
     static ParticleCase::Handle PlayParticle(int particleHash);
-    // Makes every copy that the effects may play at once. Otherwise an effect makes its copies when first played.
-    static void Fill();
     static void ClearParticles();
     static int ActiveParticlesCount();
 
@@ -37,8 +35,6 @@ public:
 
 private:
     static ParticleCase::Handle TryPlay(int particleHash);
-    // Retires the oldest copies of the pool's effect until one more may play.
-    void MakeRoom(const Pool& pool);
     engine::Routine RetireFinished();
 
     static inline engine::Static<engine::Ref<ParticlesController>> particlesController;
