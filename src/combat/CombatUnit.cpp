@@ -41,7 +41,8 @@ Routine CombatUnit::AttackSequence() {
 }
 
 void CombatUnit::CancelAttack() {
-    attackSequence.Stop();
+    // Let go at once: the handle alone would keep the ended routine's memory for as long as the unit waits in a pool.
+    std::exchange(attackSequence, {}).Stop();
     isInAttackAnimation = false;
     isAttacking = false;
 }

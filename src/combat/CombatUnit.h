@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "combat/IHealth.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
@@ -68,7 +70,7 @@ protected:
     bool LoseHealth(float damage);
     // Ends a running attack before its blow lands.
     void CancelAttack();
-    void CancelRelease() { release.Kill(); }
+    void CancelRelease() { std::exchange(release, {}).Kill(); }
     // Undoes the looks of a death.
     void RestoreVisuals();
     bool CanAnimate() const { return animatorRef && !isDead; }

@@ -3,9 +3,13 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "base/EnvironmentController.h"
 #include "base/pipes/PipeLineManager.h"
 #include "combat/BaseDamageableEntity.h"
+#include "combat/enemies/EnemyData.h"
+#include "combat/enemies/TargetReservationManager.h"
 #include "combat/heroes/UpgradesController.h"
 #include "combat/skills/SkillManager.h"
 #include "data/DataManager.h"
@@ -32,6 +36,7 @@
 #include "run/hud/UILevelComplete.h"
 #include "run/hud/UIMenuPause.h"
 #include "run/tutorial/Tutorial.h"
+#include "run/waves/LevelConfigSO.h"
 #include "run/waves/WaveSpawner.h"
 
 using namespace engine;
@@ -151,6 +156,7 @@ void GameManager::StartLevel(int levelIndex) {
     currentLevelIndex = levelIndex;
     uIGameplayCtr->TextChapter()->SetText(GetCurrentAreaText());
     const Ostrel::LevelConfig& level = levelConfigSO->levels[tableIndex];
+    ReservePools(level);
 
     InitGold(gameConfig->silverStart);
     baseDamageableEntity->Initialize(static_cast<float>(DataManager::Instance()->GetCurrentWallHP()), false);
@@ -166,6 +172,26 @@ void GameManager::StartLevel(int levelIndex) {
     board.SetLevel(currentLevelIndex + 1);
     board.SetupMultiGate(level.multiplicationGateDatas);
     Analytics::LevelStarted(levelIndex);
+}
+
+// A wave begins only once the last one has gone, so the most of a kind that one wave brings is the most that a fight
+// can have at once.
+void GameManager::ReservePools(const Ostrel::LevelConfig& level) {
+    std::map<std::string, int> most;
+    for (const Ostrel::WaveConfig& wave : level.waves) {
+        std::map<std::string, int> brought;
+        for (const Ostrel::EnemyGroup& group : wave.enemyGroups) {
+            if (group.enemyData) brought[group.enemyData->prefab.Name()] += group.count;
+        }
+        for (const auto& [kind, count] : brought) most[kind] = std::max(most[kind], count);
+    }
+    int zombies = 0;
+    for (const auto& [kind, count] : most) {
+        Corvex::EnemyPoolManager::Reserve(kind, count);
+        zombies += count;
+    }
+    if (const Ref<TargetReservationManager> claims = TargetReservationManager::Instance()) claims->Reserve(zombies);
+    Corvex::ArmyPoolManager::Fill();
 }
 
 void GameManager::GoToNextLevel() {

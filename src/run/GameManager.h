@@ -174,6 +174,8 @@ public:
     void StartNextWave();
 
 private:
+    // Makes while the level loads every unit that one of its waves can bring on at once.
+    static void ReservePools(const Ostrel::LevelConfig& level);
     void Wake() override;
     void Start() override;
     void Update() override;

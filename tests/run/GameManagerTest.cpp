@@ -205,4 +205,18 @@ TEST_F(GameManagerTest, ANewLevelStartsAfresh) {
     EXPECT_TRUE(game->Sees("Wave 1/2"));
 }
 
+// A pool that grows in a fight names what it adds as extra. Every zombie of a wave bigger than the pool's first fill,
+// in every kind, is made while the level loads.
+TEST_F(GameManagerTest, AWaveTakesEveryZombieFromThoseMadeAsTheLevelLoaded) {
+    const Ostrel::EnemyGroup brutes = {.enemyData = content::Zombie(EnemyType::TankingZombie), .count = 12};
+    Play({.waves = {{.enemyGroups = {Walkers(5)}}, {.enemyGroups = {Walkers(14), brutes, Walkers(16)}}}});
+    ClearWave();
+    game->Until("Wave 2/2", 5);
+    SpawnWave();
+    ASSERT_EQ(Level().GetActiveEnemies().Count(), 42);
+    for (const auto& enemy : Level().GetActiveEnemies()) {
+        EXPECT_EQ(enemy->Name().find("(Clone) e"), std::string::npos) << enemy->Name();
+    }
+}
+
 }  // namespace

@@ -47,7 +47,10 @@ void TowerBehavior::SpawnModel() {
     projectileSpawnPoint = buildingGraphics->ProjectileSpawnPoint();
     projectilePrefab = buildingGraphics->ProjectilePrefab();
     ClearBulletPool();
-    if (projectilePrefab) bulletPool = Corvex::MakeGrowingPool(projectilePrefab, kBulletPoolSize);
+    if (!projectilePrefab) return;
+    bulletPool = Corvex::MakeGrowingPool(projectilePrefab, kBulletPoolSize);
+    // Made with the tower, and not at its first shot in a fight.
+    bulletPool->Initialize();
 }
 
 void TowerBehavior::ClearBulletPool() {

@@ -73,6 +73,10 @@ void BaseEnemyBehavior::OnSpawnFromPool() {
     if (Brain()) brain->ResetSoldierState();
 }
 
+void BaseEnemyBehavior::OnPooled() {
+    if (renderer) renderer->OwnMaterial();
+}
+
 void BaseEnemyBehavior::OnReturnToPool() {
     isDead = true;
     CancelAttack();

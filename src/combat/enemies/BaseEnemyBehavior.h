@@ -49,6 +49,8 @@ public:
     // Also resets the brain.
     void OnSpawnFromPool() override;
     void OnReturnToPool() override;
+    // A unit greys in a material of its own when it dies. It is made with the unit, not at its first death in a fight.
+    void OnPooled() override;
 
     void TakeDamage(float damage, engine::Vec3 projectilePosition, engine::Vec3 projectileDirection,
                     HitType hitType) override;

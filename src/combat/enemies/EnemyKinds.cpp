@@ -36,7 +36,13 @@ void BoomingEnemyBehavior::PerformAttackAction() {
 void RangedEnemyBehavior::Initialise() {
     BaseEnemyBehavior::Initialise();
     attackAnimationDelay = bulletSpawnDelay;
-    if (!bulletPool) bulletPool = Corvex::MakeGrowingPool(bulletPrefab, kBulletPoolSize);
+    MakeBullets();
+}
+
+void RangedEnemyBehavior::MakeBullets() {
+    if (bulletPool) return;
+    bulletPool = Corvex::MakeGrowingPool(bulletPrefab, kBulletPoolSize);
+    bulletPool->Initialize();
 }
 
 void RangedEnemyBehavior::OnDestroy() {

@@ -34,11 +34,17 @@ public:
     float bulletSpawnDelay = 0.3f;
 
     void Initialise() override;
+    // Makes the unit's bullets with the unit.
+    void OnPooled() override {
+        BaseEnemyBehavior::OnPooled();
+        MakeBullets();
+    }
 
 private:
     void OnDestroy() override;
     void PerformAttackAction() override;
     engine::Routine Shoot();
+    void MakeBullets();
 
     engine::Shared<Corvex::Pool> bulletPool;
 };

@@ -36,6 +36,11 @@ bool TargetReservationManager::TryReserveTarget(ObjectRef attacker, ObjectRef ta
     return true;
 }
 
+void TargetReservationManager::Reserve(int zombies) {
+    targetReservations.Reserve(2 * zombies);
+    attackerTargets.Reserve(2 * zombies);
+}
+
 void TargetReservationManager::Aim(Key attacker, Key target) {
     if (const Key* aim = attackerTargets.Find(attacker); aim && *aim != target) {
         if (Reservation* left = targetReservations.Find(*aim); left && left->holderKey == attacker) left->aimed = false;

@@ -27,6 +27,10 @@ public:
     void RemoveReservation(ObjectRef target);
     void RemoveAttackerReservation(ObjectRef attacker);
 
+    // Makes room for the claims of a fight with that many zombies at once. Each claim lies on a zombie, held by the
+    // soldier who fights it, or is held by a zombie on what it attacks, so there are at most twice as many.
+    void Reserve(int zombies);
+
     // Those whose holder blocks them, oldest claim first.
     engine::List<ObjectRef> GetReservedTargets() const;
     void DebugReservations() const;

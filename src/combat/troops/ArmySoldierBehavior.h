@@ -37,6 +37,8 @@ public:
 
     void Initialise() override;
     void OnSpawnFromPool() override;
+    // A soldier takes the material of his rarity at each recruit, so none is made for him ahead.
+    void OnPooled() override {}
     void TakeDamage(float damage, engine::Vec3 projectilePosition, engine::Vec3 projectileDirection,
                     HitType hitType) override;
 

@@ -311,8 +311,8 @@ MeshRenderer& AddScaffoldModel(Object& parent) {
     });
 }
 
-MeshRenderer& AddRubbleModel(Object& parent) {
-    return AddProp(parent, "Rubble", [] {
+Shared<Mesh> RubbleMesh() {
+    return Meshes::Get("Rubble", [] {
         MeshBuilder heap = MeshBuilder().Dome(0.7f, {.scale = {1, 0.25f, 1}, .color = kIron}, 7, 2);
         for (int i = 0; i < 7; ++i) {
             const Vec3 at = Euler(0, i * 137.0f, 0) * Vec3(0, 0.14f, 0.2f + 0.07f * i);
@@ -320,8 +320,12 @@ MeshRenderer& AddRubbleModel(Object& parent) {
                 .at = at, .turn = {i * 23.0f, i * 71.0f, 15}, .color = i % 3 == 0 ? kBark : kStone};
             heap.Box(i % 3 == 0 ? Vec3(0.7f, 0.09f, 0.12f) : Vec3(0.3f, 0.2f, 0.24f), tumbled);
         }
-        return heap;
+        return heap.Build();
     });
+}
+
+MeshRenderer& AddRubbleModel(Object& parent) {
+    return MeshRenderer::AddTo(parent.AddChild("Rubble"), RubbleMesh());
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 #include "engine/core/Shared.h"
 
 namespace engine {
+class Mesh;
 class MeshRenderer;
 class Object;
 struct Sprite;
@@ -53,5 +54,7 @@ engine::MeshRenderer& AddSlotMarkerModel(engine::Object& parent);
 engine::MeshRenderer& AddUpgradeMarkerModel(engine::Object& parent);
 engine::MeshRenderer& AddScaffoldModel(engine::Object& parent);
 engine::MeshRenderer& AddRubbleModel(engine::Object& parent);
+// What a fallen building leaves, made once and shared.
+engine::Shared<engine::Mesh> RubbleMesh();
 
 }  // namespace content

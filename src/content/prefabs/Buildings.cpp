@@ -6,6 +6,7 @@
 #include "base/towers/BuildingGraphics.h"
 #include "combat/TowerEntity.h"
 #include "content/kit/Kit.h"
+#include "content/models/BuildingModels.h"
 #include "content/models/ItemModels.h"
 #include "content/prefabs/AimRing.h"
 #include "content/prefabs/BuildingEffects.h"
@@ -63,6 +64,8 @@ void AddHealth(Object& root, float height) {
     TowerEntity& health = root.Add<TowerEntity>();
     health.healthBarUI = AddHealthBar(root, {.height = height + 0.3f});
     health.wreckPrefab = WreckPrefab();
+    // The wreck's mesh is made with the first building that can fall, and not when one first falls in a fight.
+    RubbleMesh();
     health.fireSmokePrefab = SmokePrefab();
 }
 

@@ -53,6 +53,10 @@ public:
     }
 
     int Count() const { return count; }
+    // Makes room for that many entries, so that adding them does not grow the table.
+    void Reserve(int entries) {
+        while (2 * entries > std::ssize(slots)) Grow();
+    }
 
     // Starts to bring the place where the key would be found into the cache. Changes nothing.
     void Prefetch(std::uint64_t key) const {

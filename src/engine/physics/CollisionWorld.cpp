@@ -16,6 +16,9 @@ namespace {
 // A collider's box in the tree is this much too large, so that most moves leave the tree alone.
 constexpr float kSlack = 0.3f;
 constexpr float kLongestRay = 1e4f;
+// Pairs of nodes that a search for contacts may hold at once. Bullet starts with 128 and doubles the list whenever a
+// busier moment needs more, keeping it for good; with this much from the first search no fight has needed to.
+constexpr int kSearchRoom = 512;
 
 Static<CollisionWorld> instance;
 
@@ -229,6 +232,7 @@ void CollisionWorld::FindContacts(Group& one, Group& other, std::vector<Contact>
             contacts.push_back({HandleOf(slotA), HandleOf(slotB)});
         }
     });
+    if (one.tree.m_stkStack.capacity() < kSearchRoom) one.tree.m_stkStack.reserve(kSearchRoom);
     one.tree.collideTTpersistentStack(one.tree.m_root, other.tree.m_root, visitor);
 }
 

@@ -9,8 +9,19 @@ namespace engine {
 namespace {
 
 Static<Roster<Drawable>> roster;
+// Those made and not yet destroyed. The roster keeps room for all of them, so that switching one on in a fight never
+// makes it grow.
+Static<int> existing;
 
 }  // namespace
+
+Drawable::Drawable() {
+    roster->Reserve(++*existing);
+}
+
+Drawable::~Drawable() {
+    if (existing.Exists()) --*existing;
+}
 
 void Drawable::SubmitAll(DrawList& list, LayerMask layers) {
     roster->ForEach([&](const Drawable& drawable) {

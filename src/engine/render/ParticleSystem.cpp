@@ -49,11 +49,31 @@ void ForSystemsBelow(const Object& object, const Visit& visit) {
 }
 
 Static<Roster<ParticleSystem>> roster;
+// Systems made and not yet destroyed. The roster keeps room for all of them, so that switching one on in a fight never
+// makes it grow.
+Static<int> existing;
 
 }  // namespace
 
+int ParticleSettings::MostAlive() const {
+    // A loop's bursts overlap when its particles outlive a round, and a step may round the rate's share up by one.
+    const int rounds = loop && duration > 0 ? static_cast<int>(std::ceil(lifetime.max / duration)) + 1 : 1;
+    const int fromRate = static_cast<int>(std::ceil(rate * lifetime.max)) + 1;
+    return std::min(maxParticles, burst * rounds + fromRate);
+}
+
+// The room is made with the system, which for a pooled effect is while the pool fills: each copy would otherwise take
+// it at its first play, in the middle of a fight, and keep it.
 ParticleSystem& ParticleSystem::AddTo(Object& object, ParticleSettings settings) {
-    return object.Add<ParticleSystem>([&](ParticleSystem& system) { system.settings = std::move(settings); });
+    roster->Reserve(++*existing);
+    return object.Add<ParticleSystem>([&](ParticleSystem& system) {
+        system.settings = std::move(settings);
+        system.particles.reserve(system.settings.MostAlive());
+    });
+}
+
+ParticleSystem::~ParticleSystem() {
+    if (existing.Exists()) --*existing;
 }
 
 void ParticleSystem::Play() {
@@ -125,7 +145,7 @@ void ParticleSystem::Step(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
-    count = std::min(count, settings.maxParticles - ParticleCount());
+    count = std::min(count, settings.MostAlive() - ParticleCount());
     if (count <= 0) return;
     const Mat4 space = settings.worldSpace ? Owner().WorldMatrix() : Mat4(1);
     const float scale = LargestScale(space);

@@ -85,6 +85,10 @@ struct ParticleSettings {
     // For an object of the interface: drawn over it, with sizes and speeds in reference pixels.
     bool overlay = false;
     int maxParticles = 256;
+
+    // The most particles in the air at once: what the burst and the rate can have there, within `maxParticles`. A
+    // system played again before its last particles have gone emits only into the room that they leave.
+    int MostAlive() const;
 };
 
 enum class ParticleStop { StopEmitting, StopEmittingAndClear };
@@ -96,6 +100,7 @@ public:
     ParticleSettings settings;
 
     static ParticleSystem& AddTo(Object& object, ParticleSettings settings);
+    ~ParticleSystem() override;
 
     // Starts emitting from the beginning. A looping system that is emitting carries on.
     void Play();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -32,6 +33,15 @@ public:
     }
 
     int Count() const { return static_cast<int>(places.size()); }
+    // Makes room for that many members, so that they may join without the roster growing. The room grows by half as
+    // much again at least, so that asking for one more each time stays cheap.
+    void Reserve(int count) {
+        const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+        if (wanted > members.capacity()) members.reserve(std::max(wanted, members.capacity() * 3 / 2));
+        if (wanted > places.bucket_count() * places.max_load_factor()) {
+            places.reserve(std::max(wanted, places.bucket_count() * 3 / 2));
+        }
+    }
     // Rises whenever a member joins or leaves.
     std::uint64_t Version() const { return version; }
 

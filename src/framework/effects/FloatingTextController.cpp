@@ -11,6 +11,7 @@ namespace Corvex {
 void FloatingTextController::Inititalise() {
     *floatingTextController = this;
     for (const FloatingTextCase& style : floatingTextCases) {
+        if (floatingTextLink.contains(GetHash(style.name))) continue;
         floatingTextLink.emplace(GetHash(style.name), MakeGrowingPool(style.floatingTextBehaviour, 1));
     }
 }

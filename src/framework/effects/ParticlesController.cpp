@@ -8,7 +8,7 @@ using namespace engine;
 namespace Corvex {
 namespace {
 constexpr int kFramesBetweenChecks = 5;
-}
+}  // namespace
 
 void ParticlesController::Initialise() {
     *particlesController = this;
@@ -19,8 +19,10 @@ void ParticlesController::Initialise() {
 
 int ParticlesController::RegisterParticle(Particle particle) {
     const int hash = GetHash(particle.particleName);
+    auto& registered = (*particlesController)->registerParticles;
+    if (registered.contains(hash)) return hash;
     particle.particlePool = MakeGrowingPool(particle.particlePrefab, 0);
-    (*particlesController)->registerParticles.emplace(hash, std::move(particle));
+    registered.emplace(hash, std::move(particle));
     return hash;
 }
 

@@ -45,6 +45,10 @@ public:
     static void Unload() {
         if (*armyPoolManager) Link().ReturnEverything();
     }
+    // Makes the first block of every kind, which is otherwise made when the first of a kind is recruited in a fight.
+    static void Fill() {
+        if (*armyPoolManager) Link().Fill();
+    }
     static constexpr int GetHash(std::string_view name) { return NameHash(name); }
 
 private:

@@ -45,6 +45,10 @@ public:
     static void Unload() {
         if (*enemyPoolManager) Link().ReturnEverything();
     }
+    // Makes room for that many of a kind at once, so that a wave of them takes them all from the pool.
+    static void Reserve(std::string_view name, int count) {
+        if (*enemyPoolManager) Link().Reserve(GetHash(name), count);
+    }
     static constexpr int GetHash(std::string_view name) { return NameHash(name); }
 
 private:

@@ -85,6 +85,12 @@ void Pool::CreatePoolObjects(int count) {
     while (PooledObjects().Count() < count) AddObject(0, kPlannedSuffix);
 }
 
+void Pool::Reserve(int count) {
+    Initialize();
+    settings.size = std::max(settings.size, count);
+    CreatePoolObjects(settings.size);
+}
+
 void Pool::ResetParrents() {
     for (const Ref<Object>& object : AllObjects()) object->SetParent(ObjectsContainer());
 }

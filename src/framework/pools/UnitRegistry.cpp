@@ -7,10 +7,24 @@
 using namespace engine;
 
 namespace Corvex {
+namespace {
+
+// Tells each unit that it has been made.
+class UnitPool : public Pool {
+public:
+    using Pool::Pool;
+
+private:
+    void InitGenericSingleObject(Object& unit) override {
+        if (const Ref<IPoolable> poolable = unit.Get<IPoolable>()) poolable->OnPooled();
+    }
+};
+
+}  // namespace
 
 void UnitRegistry::Add(const std::string& name, const Prefab& prefab, int poolSize, bool autoSizeIncrement) {
     if (!prefab || Find(NameHash(name))) return;
-    pools.Add(MakeShared<Pool>(PoolSettings{
+    pools.Add(MakeShared<UnitPool>(PoolSettings{
         .name = name, .singlePoolPrefab = prefab, .size = poolSize, .autoSizeIncrement = autoSizeIncrement}));
     link[NameHash(name)] = pools.back();
 }
@@ -33,6 +47,14 @@ void UnitRegistry::Return(Ref<Object> unit, int nameHash) {
 
 void UnitRegistry::ReturnEverything() {
     for (const Shared<Pool>& pool : pools) pool->ReturnToPoolEverything(true);
+}
+
+void UnitRegistry::Fill() {
+    for (const Shared<Pool>& pool : pools) pool->Initialize();
+}
+
+void UnitRegistry::Reserve(int nameHash, int count) {
+    if (const Shared<Pool> pool = Find(nameHash)) pool->Reserve(count);
 }
 
 Shared<Pool> UnitRegistry::Find(int nameHash) const {

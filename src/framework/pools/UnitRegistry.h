@@ -20,6 +20,10 @@ public:
     engine::Ref<engine::Object> Spawn(int nameHash, engine::Vec3 position, engine::Quat rotation);
     void Return(engine::Ref<engine::Object> unit, int nameHash);
     void ReturnEverything();
+    // Fills every pool to its first size.
+    void Fill();
+    // Grows the kind's pool to that many units, unless it has them already.
+    void Reserve(int nameHash, int count);
 
 private:
     engine::Shared<Pool> Find(int nameHash) const;
