@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/Texture.h"
 
@@ -60,6 +61,25 @@ void RenderTarget::CopyTo(Texture& texture) {
 
 void RenderTarget::CopyToWindow() {
     Blit(0);
+}
+
+void RenderTarget::CopyFromBound(int pixelWidth, int pixelHeight) {
+    GLint bound = 0;
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    Bind(pixelWidth, pixelHeight);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Name());
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void RenderTarget::CopyToBound() {
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    Blit(static_cast<GLuint>(bound));
 }
 
 Bitmap RenderTarget::Read() {

@@ -21,6 +21,10 @@ public:
     void CopyTo(RenderTarget& other);
     void CopyTo(Texture& texture);
     void CopyToWindow();
+    // Takes a copy of the framebuffer that is bound, at the given size, and leaves that one bound, viewport and all.
+    void CopyFromBound(int pixelWidth, int pixelHeight);
+    // Copies this one into the framebuffer that is bound, which stays bound.
+    void CopyToBound();
     // With straight alpha.
     Bitmap Read();
 

@@ -176,6 +176,10 @@ void Renderer::CountUpload(int texels) {
     state->stats.uploadedTexels += texels;
 }
 
+void Renderer::CountKept(int triangles) {
+    state->stats.keptTriangles += triangles;
+}
+
 FrameStats Renderer::Stats() {
     return state->stats;
 }

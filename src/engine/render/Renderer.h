@@ -22,6 +22,8 @@ struct FrameStats {
     int worldDrawCalls = 0;
     // Texels sent to textures, the interface's atlas among them.
     int uploadedTexels = 0;
+    // Triangles of the interface that were not drawn again, but copied from a picture of them kept from before.
+    int keptTriangles = 0;
 };
 
 // Draws frames: the cameras that have a target texture, the main camera's world, the overlay (the interface), and
@@ -49,6 +51,7 @@ public:
     // For whoever issues a draw call of their own.
     static void CountDraw(int triangles);
     static void CountUpload(int texels);
+    static void CountKept(int triangles);
     static FrameStats Stats();
     // What a camera would draw now.
     static DrawList Collect(const Camera& camera);

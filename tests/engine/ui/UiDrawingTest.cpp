@@ -267,4 +267,50 @@ TEST_F(UiDrawingTest, OpaqueBarsAcrossTheScreenSpareTheWorldBeneathThem) {
     }
 }
 
+// Over a bare frame, a page that stays still under a popup that changes is copied from a picture kept of it, and
+// looks as it would drawn again; whatever changes on it shows in the next frame.
+TEST_F(UiDrawingTest, AStillPageUnderAChangingPopupIsCopiedRatherThanDrawnAgain) {
+    struct Case {
+        const char* name;
+        float backdropAlpha;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"over an opaque backdrop", 1, true},
+        {"with the world showing through", 0.9f, false},
+    };
+    Object::Create("Box").Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        // The backdrop and the panel on it fill more than one and a half screens.
+        Object& page = AddRect(canvas, {}, {1080, 1920}).Owner();
+        Add<Image>(page, {}, {1080, 1920}).color = Colors::Grey.WithAlpha(test.backdropAlpha);
+        Add<Image>(page, {}, {1000, 1800}).color = Colors::Red.WithAlpha(0.5f);
+        Image& mark = Add<Image>(page, {-300, 0}, {100, 100});
+        mark.color = Colors::Green;
+        Image& popup = Add<Image>(canvas, {300, 0}, {200, 200});
+        const auto shootWithPopup = [&](float alpha) {
+            popup.color = Colors::White.WithAlpha(alpha);
+            Shoot();
+            return Renderer::Stats().keptTriangles;
+        };
+
+        EXPECT_EQ(shootWithPopup(0.25f), 0);
+        const Bitmap drawn = picture;
+        // Two frames alike beneath the popup, and the third keeps a picture of them.
+        shootWithPopup(0.75f);
+        EXPECT_EQ(shootWithPopup(0.25f), 0);
+        EXPECT_EQ(shootWithPopup(0.75f) > 0, test.kept);
+        EXPECT_EQ(shootWithPopup(0.25f) > 0, test.kept);
+        EXPECT_TRUE(picture.Pixels() == drawn.Pixels());
+
+        mark.color = Colors::Yellow;
+        EXPECT_EQ(shootWithPopup(0.75f), 0);
+        EXPECT_EQ(Red(-300, 0), 255);
+        page.Destroy();
+        popup.Owner().Destroy();
+        Step();
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <exception>
 
@@ -9,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Static.h"
 #include "engine/render/Gl.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
@@ -22,22 +25,122 @@ const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+// A picture of what the interface's first triangles make over a bare frame, kept to be copied in later frames
+// rather than drawn again while those triangles stay as they were. A popup over a still page then costs its own
+// pixels, and a copy of the page's.
+class KeptBase {
+public:
+    // Kept only once the triangles beneath have stayed alike for two frames, and hold this many screens of
+    // pixels: a copy costs about one.
+    static constexpr float kLeastScreens = 1.5f;
+
+    // How many of this frame's indices may be copied rather than drawn: none while `bare` is false, that is, while
+    // something other than the frame's clear colour lies beneath the interface.
+    std::size_t Usable(const UiPainter& painter, bool bare, int atlasGeneration, Vec2i frameSize) {
+        const std::size_t alike =
+            bare && lastBare && atlasGeneration == lastAtlas && frameSize == lastSize ? AlikeIndices(painter) : 0;
+        lastBare = bare;
+        lastAtlas = atlasGeneration;
+        lastSize = frameSize;
+        lastVertices = painter.Vertices();
+        lastIndices = painter.Indices();
+        lastBatches = painter.Batches();
+        const bool steady = alike == lastAlike;
+        lastAlike = alike;
+
+        if (kept > 0 && alike >= kept) return kept;
+        kept = 0;
+        toKeep = steady && Fill(painter, alike) >= kLeastScreens * float(frameSize.x) * float(frameSize.y) ? alike : 0;
+        return 0;
+    }
+    // Indices to draw and then keep a picture of, in a frame that has none in use.
+    std::size_t ToKeep() const { return toKeep; }
+    void Kept(std::size_t indices) {
+        kept = indices;
+        toKeep = 0;
+    }
+    void Forget() {
+        kept = 0;
+        toKeep = 0;
+        lastBare = false;
+    }
+
+    RenderTarget picture{RenderTarget::Edges::Hard};
+
+private:
+    // The indices at the start of this frame that draw just what those of the last frame drew, from the atlas
+    // alone, since another texture may have changed since.
+    std::size_t AlikeIndices(const UiPainter& painter) const {
+        const auto& vertices = painter.Vertices();
+        const auto& indices = painter.Indices();
+        const auto& batches = painter.Batches();
+        std::size_t alike = 0;
+        for (std::size_t b = 0; b < std::min(batches.size(), lastBatches.size()); ++b) {
+            const UiPainter::Batch& batch = batches[b];
+            const UiPainter::Batch& before = lastBatches[b];
+            if (batch.texture || before.texture || batch.opaque != before.opaque) return alike;
+            const std::size_t end = alike + static_cast<std::size_t>(std::min(batch.indexCount, before.indexCount));
+            for (; alike < end; ++alike) {
+                const std::uint32_t index = indices[alike];
+                if (index != lastIndices[alike]) return alike - alike % 3;
+                const UiPainter::Vertex& now = vertices[index];
+                const UiPainter::Vertex& then = lastVertices[index];
+                if (now.position != then.position || now.uv != then.uv || now.shaping != then.shaping ||
+                    now.color != then.color) {
+                    return alike - alike % 3;
+                }
+            }
+            if (batch.indexCount != before.indexCount) return alike;
+        }
+        return alike;
+    }
+
+    // Roughly how many pixels the first indices fill.
+    static float Fill(const UiPainter& painter, std::size_t indexCount) {
+        const auto& vertices = painter.Vertices();
+        const auto& indices = painter.Indices();
+        float area = 0;
+        for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
+            const auto at = [&](std::size_t corner) {
+                const Vec4& position = vertices[indices[i + corner]].position;
+                return Vec2(position) / position.w;
+            };
+            const Vec2 a = at(1) - at(0);
+            const Vec2 b = at(2) - at(0);
+            area += std::abs(a.x * b.y - a.y * b.x) / 2;
+        }
+        return area;
+    }
+
+    std::size_t kept = 0;
+    std::size_t toKeep = 0;
+    std::size_t lastAlike = 0;
+    bool lastBare = false;
+    int lastAtlas = 0;
+    Vec2i lastSize{0};
+    std::vector<UiPainter::Vertex> lastVertices;
+    std::vector<std::uint32_t> lastIndices;
+    std::vector<UiPainter::Batch> lastBatches;
+};
+
 // Owns the interface's atlas, buffers and shader.
 class UiRenderer {
 public:
     // Works out the triangles of this frame, whether they hide the whole screen, and the textures they use.
     Renderer::OverlayPlanned Plan(const Camera* camera) {
-        if (!atlasTexture.Exists()) atlas = {};
+        if (!atlasTexture.Exists()) StartAtlasAfresh();
         PaintAll(camera);
         if (atlas.TakeOverflow()) {
             // Starting afresh drops whatever is no longer shown. What still does not fit is drawn from its own
             // texture, or not at all for a letter, until the frame that next asks for something new.
-            atlas = {};
+            StartAtlasAfresh();
             PaintAll(camera);
             atlas.TakeOverflow();
         }
         planned = true;
         Renderer::OverlayPlanned result{.coversScreen = painter.CoversScreen(), .openRows = painter.OpenRows()};
+        // The renderer then draws no world, and only clears the frame.
+        bare = result.coversScreen || result.openRows.x >= result.openRows.y;
         for (const UiPainter::Batch& batch : painter.Batches()) {
             if (batch.texture) result.textures.push_back(batch.texture.Pointer());
         }
@@ -45,12 +148,36 @@ public:
     }
 
     void Draw(const Camera* camera) {
-        if (!planned) Plan(camera);
+        if (!planned) {
+            Plan(camera);
+            // Unasked, the renderer has drawn the world whatever the plan.
+            bare = false;
+        }
         planned = false;
-        if (painter.Batches().empty()) return;
+        if (painter.Batches().empty()) {
+            base.Forget();
+            return;
+        }
         UploadAtlas();
         UploadTriangles();
-        DrawBatches();
+        program.Use();
+        program.Set("screenSize", Screen::Size());
+        const Vec2i frameSize = glm::max(Vec2i(Screen::Size()), 1);
+        const std::size_t all = painter.Indices().size();
+        if (const std::size_t kept = base.Usable(painter, bare, atlasGeneration, frameSize); kept > 0) {
+            base.picture.CopyToBound();
+            Renderer::CountKept(static_cast<int>(kept / 3));
+            DrawIndices(kept, all);
+        } else if (const std::size_t toKeep = base.ToKeep(); toKeep > 0) {
+            DrawIndices(0, toKeep);
+            base.picture.CopyFromBound(frameSize.x, frameSize.y);
+            base.Kept(toKeep);
+            DrawIndices(toKeep, all);
+        } else {
+            DrawIndices(0, all);
+        }
+        glEnable(GL_BLEND);
+        glBindVertexArray(0);
     }
 
 private:
@@ -117,26 +244,35 @@ private:
         attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     }
 
-    void DrawBatches() {
-        program.Use();
-        program.Set("screenSize", Screen::Size());
-        std::size_t firstIndex = 0;
+    void StartAtlasAfresh() {
+        atlas = {};
+        ++atlasGeneration;
+    }
+
+    // Draws the batches' triangles from the index `from` up to `to`.
+    void DrawIndices(std::size_t from, std::size_t to) {
+        std::size_t batchStart = 0;
         for (const UiPainter::Batch& batch : painter.Batches()) {
+            const std::size_t batchEnd = batchStart + static_cast<std::size_t>(batch.indexCount);
+            const std::size_t first = std::max(from, batchStart);
+            const std::size_t last = std::min(to, batchEnd);
+            batchStart = batchEnd;
+            if (first >= last) continue;
             batch.texture ? batch.texture->Bind() : BindAtlas();
             // Blending would come to the same, but a software rasteriser could not tell that nothing shows through.
             gl::Switch(GL_BLEND, !batch.opaque);
-            glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT,
-                           BufferOffset(firstIndex * sizeof(std::uint32_t)));
-            Renderer::CountDraw(batch.indexCount / 3);
-            firstIndex += batch.indexCount;
+            const auto count = static_cast<GLsizei>(last - first);
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(first * sizeof(std::uint32_t)));
+            Renderer::CountDraw(count / 3);
         }
-        glEnable(GL_BLEND);
-        glBindVertexArray(0);
     }
 
     UiAtlas atlas;
     UiPainter painter{atlas};
     bool planned = false;
+    bool bare = false;
+    int atlasGeneration = 0;
+    KeptBase base;
     gl::Program program{"ui"};
     gl::Handle atlasTexture{gl::Kind::Texture};
     gl::Handle vertexArray{gl::Kind::VertexArray};
