@@ -31,8 +31,16 @@ TEST_F(PoolsTest, APoolGrowsOnlyWhenNothingIsFreeAndItMay) {
     EXPECT_TRUE(growing.GetPooledObject() == first);
 
     Pool fixed({.singlePoolPrefab = unit, .size = 1, .autoSizeIncrement = false});
+    // Room asked for ahead is made only in a pool that may grow, and what is made ahead counts as planned.
+    fixed.Reserve(3);
     EXPECT_TRUE(fixed.GetPooledObject());
     EXPECT_FALSE(fixed.GetPooledObject());
+
+    Pool reserved({.singlePoolPrefab = unit, .size = 1});
+    reserved.Reserve(3);
+    const auto isExtra = [&] { return reserved.GetPooledObject()->Name().starts_with("Unit(Clone) e"); };
+    EXPECT_FALSE(isExtra() || isExtra() || isExtra());
+    EXPECT_TRUE(isExtra());
 }
 
 TEST_F(PoolsTest, ADestroyedObjectIsReplacedAndAMissingTemplateReported) {

@@ -47,10 +47,7 @@ void TowerBehavior::SpawnModel() {
     projectileSpawnPoint = buildingGraphics->ProjectileSpawnPoint();
     projectilePrefab = buildingGraphics->ProjectilePrefab();
     ClearBulletPool();
-    if (!projectilePrefab) return;
-    bulletPool = Corvex::MakeGrowingPool(projectilePrefab, kBulletPoolSize);
-    // Made with the tower, and not at its first shot in a fight.
-    bulletPool->Initialize();
+    if (projectilePrefab) bulletPool = Corvex::MakeGrowingPool(projectilePrefab, kBulletPoolSize);
 }
 
 void TowerBehavior::ClearBulletPool() {

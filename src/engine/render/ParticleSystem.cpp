@@ -145,7 +145,7 @@ void ParticleSystem::Step(float seconds) {
 }
 
 void ParticleSystem::Emit(int count) {
-    count = std::min(count, settings.MostAlive() - ParticleCount());
+    count = std::min(count, settings.maxParticles - ParticleCount());
     if (count <= 0) return;
     const Mat4 space = settings.worldSpace ? Owner().WorldMatrix() : Mat4(1);
     const float scale = LargestScale(space);

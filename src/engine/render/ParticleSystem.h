@@ -86,8 +86,8 @@ struct ParticleSettings {
     bool overlay = false;
     int maxParticles = 256;
 
-    // The most particles in the air at once: what the burst and the rate can have there, within `maxParticles`. A
-    // system played again before its last particles have gone emits only into the room that they leave.
+    // The most particles that one play puts in the air at once: what the burst and the rate can have there, within
+    // `maxParticles`. A system played again before its last particles have gone may hold more, up to `maxParticles`.
     int MostAlive() const;
 };
 

@@ -87,6 +87,8 @@ void Pool::CreatePoolObjects(int count) {
 
 void Pool::Reserve(int count) {
     Initialize();
+    // A pool that may not grow keeps the size it was given.
+    if (!settings.autoSizeIncrement) return;
     settings.size = std::max(settings.size, count);
     CreatePoolObjects(settings.size);
 }

@@ -45,7 +45,8 @@ public:
 
     // Grows a single-type pool until it holds that many objects.
     void CreatePoolObjects(int count);
-    // Makes the first objects, and more until a single-type pool holds that many. They count as planned from then on.
+    // Makes the first objects, and more until a single-type pool that may grow holds that many. They count as planned
+    // from then on.
     void Reserve(int count);
     void ResetParrents();
     void DeleteAllNullRefsInSpawnedObjects();
