@@ -33,6 +33,18 @@ protected:
         return Sprite::FromTexture(Texture::FromBitmap(Bitmap(side, side, color)));
     }
 
+    // The most that a channel of one picture strays from the other's.
+    static int Difference(const Bitmap& a, const Bitmap& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+            const Pixel& p = a.Pixels()[i];
+            const Pixel& q = b.Pixels()[i];
+            for (const int channel : {p.r - q.r, p.g - q.g, p.b - q.b, p.a - q.a})
+                most = std::max(most, std::abs(channel));
+        }
+        return most;
+    }
+
     Bitmap picture;
 };
 
@@ -273,11 +285,12 @@ TEST_F(UiDrawingTest, AStillPageUnderAChangingPopupIsCopiedRatherThanDrawnAgain)
     struct Case {
         const char* name;
         float backdropAlpha;
-        bool kept;
+        int rounding;  // how far a channel may stray from the picture drawn straight
     };
+    // Over the world the page is kept over a clear picture and blended in, which may round a level differently.
     const Case cases[] = {
-        {"over an opaque backdrop", 1, true},
-        {"with the world showing through", 0.9f, false},
+        {"over an opaque backdrop", 1, 0},
+        {"with the world showing through", 0.9f, 1},
     };
     Object::Create("Box").Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
     for (const Case& test : cases) {
@@ -300,9 +313,9 @@ TEST_F(UiDrawingTest, AStillPageUnderAChangingPopupIsCopiedRatherThanDrawnAgain)
         // Two frames alike beneath the popup, and the third keeps a picture of them.
         shootWithPopup(0.75f);
         EXPECT_EQ(shootWithPopup(0.25f), 0);
-        EXPECT_EQ(shootWithPopup(0.75f) > 0, test.kept);
-        EXPECT_EQ(shootWithPopup(0.25f) > 0, test.kept);
-        EXPECT_TRUE(picture.Pixels() == drawn.Pixels());
+        EXPECT_GT(shootWithPopup(0.75f), 0);
+        EXPECT_GT(shootWithPopup(0.25f), 0);
+        EXPECT_LE(Difference(picture, drawn), test.rounding);
 
         mark.color = Colors::Yellow;
         EXPECT_EQ(shootWithPopup(0.75f), 0);
@@ -311,6 +324,40 @@ TEST_F(UiDrawingTest, AStillPageUnderAChangingPopupIsCopiedRatherThanDrawnAgain)
         popup.Owner().Destroy();
         Step();
     }
+}
+
+// Still layers over a world that moves, and over a picture that turns beneath them in the interface, are kept over a
+// clear picture and blended in; they look as they would drawn straight, and a change to them shows in the next frame.
+TEST_F(UiDrawingTest, StillLayersOverSomethingMovingAreBlendedInFromAPictureKeptOfThem) {
+    Object& box = Object::Create("Box");
+    box.Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
+    // Beneath the layers, as turning rays are beneath a page.
+    UiRect& rays = AddRect(canvas, {}, {600, 600});
+    rays.Owner().Add<Image>().color = Colors::Yellow.WithAlpha(0.5f);
+    Add<Image>(canvas, {}, {1080, 1920}).color = Colors::Grey.WithAlpha(0.6f);
+    Add<Image>(canvas, {}, {1000, 1800}).color = Colors::Red.WithAlpha(0.3f);
+    Image& mark = Add<Image>(canvas, {-300, 0}, {100, 100});
+    mark.color = Colors::Green.WithAlpha(0.5f);
+    const auto shootAt = [&](int step) {
+        box.SetPosition({step % 2 == 0 ? -1.0f : 1.0f, 0, 0});
+        rays.SetAnchoredPosition({step % 2 == 0 ? -100.0f : 100.0f, 0});
+        Shoot();
+        return Renderer::Stats().keptTriangles;
+    };
+
+    EXPECT_EQ(shootAt(0), 0);
+    const Bitmap drawn = picture;
+    shootAt(1);
+    // The third frame keeps the picture and the fourth blends it in.
+    shootAt(2);
+    EXPECT_LE(Difference(picture, drawn), 1);
+    shootAt(3);
+    EXPECT_GT(shootAt(4), 0);
+    EXPECT_LE(Difference(picture, drawn), 1);
+
+    mark.color = Colors::Green;
+    EXPECT_EQ(shootAt(4), 0);
+    EXPECT_EQ(picture.At(ToInt(kMiddle.x - 150), ToInt(kMiddle.y)).g, 255);
 }
 
 }  // namespace
