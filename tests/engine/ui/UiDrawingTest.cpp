@@ -326,38 +326,53 @@ TEST_F(UiDrawingTest, AStillPageUnderAChangingPopupIsCopiedRatherThanDrawnAgain)
     }
 }
 
-// Still layers over a world that moves, and over a picture that turns beneath them in the interface, are kept over a
-// clear picture and blended in; they look as they would drawn straight, and a change to them shows in the next frame.
+// Still layers over a world that moves, and over pictures that move or come and go beneath them in the interface,
+// are kept over a clear picture and blended in; they look as they would drawn straight, and a change to them shows in
+// the next frame.
 TEST_F(UiDrawingTest, StillLayersOverSomethingMovingAreBlendedInFromAPictureKeptOfThem) {
+    struct Case {
+        const char* name;
+        bool sparkComesAndGoes;  // so that the still layers stand at another index in every other frame
+    };
+    const Case cases[] = {{"over rays that turn", false}, {"over a spark that comes and goes", true}};
     Object& box = Object::Create("Box");
     box.Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
-    // Beneath the layers, as turning rays are beneath a page.
-    UiRect& rays = AddRect(canvas, {}, {600, 600});
-    rays.Owner().Add<Image>().color = Colors::Yellow.WithAlpha(0.5f);
-    Add<Image>(canvas, {}, {1080, 1920}).color = Colors::Grey.WithAlpha(0.6f);
-    Add<Image>(canvas, {}, {1000, 1800}).color = Colors::Red.WithAlpha(0.3f);
-    Image& mark = Add<Image>(canvas, {-300, 0}, {100, 100});
-    mark.color = Colors::Green.WithAlpha(0.5f);
-    const auto shootAt = [&](int step) {
-        box.SetPosition({step % 2 == 0 ? -1.0f : 1.0f, 0, 0});
-        rays.SetAnchoredPosition({step % 2 == 0 ? -100.0f : 100.0f, 0});
-        Shoot();
-        return Renderer::Stats().keptTriangles;
-    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Object& page = AddRect(canvas, {}, {1080, 1920}).Owner();
+        // Beneath the layers, as turning rays are beneath a page.
+        UiRect& rays = AddRect(page, {}, {600, 600});
+        rays.Owner().Add<Image>().color = Colors::Yellow.WithAlpha(0.5f);
+        Object& spark = Add<Image>(page, {0, 500}, {100, 100}).Owner();
+        Add<Image>(page, {}, {1080, 1920}).color = Colors::Grey.WithAlpha(0.6f);
+        Add<Image>(page, {}, {1000, 1800}).color = Colors::Red.WithAlpha(0.3f);
+        Image& mark = Add<Image>(page, {-300, 0}, {100, 100});
+        mark.color = Colors::Green.WithAlpha(0.5f);
+        const auto shootAt = [&](int step) {
+            const bool even = step % 2 == 0;
+            box.SetPosition({even ? -1.0f : 1.0f, 0, 0});
+            rays.SetAnchoredPosition({test.sparkComesAndGoes ? 0.0f : even ? -100.0f : 100.0f, 0});
+            spark.SetActive(!test.sparkComesAndGoes || even);
+            Shoot();
+            return Renderer::Stats().keptTriangles;
+        };
 
-    EXPECT_EQ(shootAt(0), 0);
-    const Bitmap drawn = picture;
-    shootAt(1);
-    // The third frame keeps the picture and the fourth blends it in.
-    shootAt(2);
-    EXPECT_LE(Difference(picture, drawn), 1);
-    shootAt(3);
-    EXPECT_GT(shootAt(4), 0);
-    EXPECT_LE(Difference(picture, drawn), 1);
+        EXPECT_EQ(shootAt(0), 0);
+        const Bitmap drawn = picture;
+        shootAt(1);
+        // The third frame keeps the picture and the next ones blend it in.
+        shootAt(2);
+        EXPECT_LE(Difference(picture, drawn), 1);
+        EXPECT_GT(shootAt(3), 0);
+        EXPECT_GT(shootAt(4), 0);
+        EXPECT_LE(Difference(picture, drawn), 1);
 
-    mark.color = Colors::Green;
-    EXPECT_EQ(shootAt(4), 0);
-    EXPECT_EQ(picture.At(ToInt(kMiddle.x - 150), ToInt(kMiddle.y)).g, 255);
+        mark.color = Colors::Green;
+        EXPECT_EQ(shootAt(4), 0);
+        EXPECT_EQ(picture.At(ToInt(kMiddle.x - 150), ToInt(kMiddle.y)).g, 255);
+        page.Destroy();
+        Step();
+    }
 }
 
 }  // namespace

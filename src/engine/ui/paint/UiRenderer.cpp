@@ -158,8 +158,13 @@ public:
         if (!found && same) {
             const Run best = BestAlike(frameSize);
             toKeep.reset();
-            if (best.count > 0 && best == lastBest && Saving(best, frameSize) >= kLeastSaving) toKeep = best;
+            // The same run as the last frame found, where it stood or as far from the end.
+            const std::size_t bestFromEnd = nowKinds.size() - best.first - best.count;
+            const bool steady =
+                best.count == lastBest.count && (best.first == lastBest.first || bestFromEnd == lastBestFromEnd);
+            if (best.count > 0 && steady && Saving(best, frameSize) >= kLeastSaving) toKeep = best;
             lastBest = best;
+            lastBestFromEnd = bestFromEnd;
         } else {
             toKeep.reset();
             lastBest = {};
@@ -310,6 +315,7 @@ private:
     Rect keptRect;
     std::optional<Run> toKeep;
     Run lastBest;
+    std::size_t lastBestFromEnd = 0;
     int lastAtlas = 0;
     Vec2i lastSize{0};
 };
