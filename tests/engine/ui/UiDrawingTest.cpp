@@ -33,6 +33,18 @@ protected:
         return Sprite::FromTexture(Texture::FromBitmap(Bitmap(side, side, color)));
     }
 
+    // The most that a channel of one picture strays from the other's.
+    static int Difference(const Bitmap& a, const Bitmap& b) {
+        int most = 0;
+        for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+            const Pixel& p = a.Pixels()[i];
+            const Pixel& q = b.Pixels()[i];
+            for (const int channel : {p.r - q.r, p.g - q.g, p.b - q.b, p.a - q.a})
+                most = std::max(most, std::abs(channel));
+        }
+        return most;
+    }
+
     Bitmap picture;
 };
 
@@ -273,11 +285,12 @@ TEST_F(UiDrawingTest, AStillPageUnderAChangingPopupIsCopiedRatherThanDrawnAgain)
     struct Case {
         const char* name;
         float backdropAlpha;
-        bool kept;
+        int rounding;  // how far a channel may stray from the picture drawn straight
     };
+    // Over the world the page is kept over a clear picture and blended in, which may round a level differently.
     const Case cases[] = {
-        {"over an opaque backdrop", 1, true},
-        {"with the world showing through", 0.9f, false},
+        {"over an opaque backdrop", 1, 0},
+        {"with the world showing through", 0.9f, 1},
     };
     Object::Create("Box").Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
     for (const Case& test : cases) {
@@ -300,15 +313,64 @@ TEST_F(UiDrawingTest, AStillPageUnderAChangingPopupIsCopiedRatherThanDrawnAgain)
         // Two frames alike beneath the popup, and the third keeps a picture of them.
         shootWithPopup(0.75f);
         EXPECT_EQ(shootWithPopup(0.25f), 0);
-        EXPECT_EQ(shootWithPopup(0.75f) > 0, test.kept);
-        EXPECT_EQ(shootWithPopup(0.25f) > 0, test.kept);
-        EXPECT_TRUE(picture.Pixels() == drawn.Pixels());
+        EXPECT_GT(shootWithPopup(0.75f), 0);
+        EXPECT_GT(shootWithPopup(0.25f), 0);
+        EXPECT_LE(Difference(picture, drawn), test.rounding);
 
         mark.color = Colors::Yellow;
         EXPECT_EQ(shootWithPopup(0.75f), 0);
         EXPECT_EQ(Red(-300, 0), 255);
         page.Destroy();
         popup.Owner().Destroy();
+        Step();
+    }
+}
+
+// Still layers over a world that moves, and over pictures that move or come and go beneath them in the interface,
+// are kept over a clear picture and blended in; they look as they would drawn straight, and a change to them shows in
+// the next frame.
+TEST_F(UiDrawingTest, StillLayersOverSomethingMovingAreBlendedInFromAPictureKeptOfThem) {
+    struct Case {
+        const char* name;
+        bool sparkComesAndGoes;  // so that the still layers stand at another index in every other frame
+    };
+    const Case cases[] = {{"over rays that turn", false}, {"over a spark that comes and goes", true}};
+    Object& box = Object::Create("Box");
+    box.Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Object& page = AddRect(canvas, {}, {1080, 1920}).Owner();
+        // Beneath the layers, as turning rays are beneath a page.
+        UiRect& rays = AddRect(page, {}, {600, 600});
+        rays.Owner().Add<Image>().color = Colors::Yellow.WithAlpha(0.5f);
+        Object& spark = Add<Image>(page, {0, 500}, {100, 100}).Owner();
+        Add<Image>(page, {}, {1080, 1920}).color = Colors::Grey.WithAlpha(0.6f);
+        Add<Image>(page, {}, {1000, 1800}).color = Colors::Red.WithAlpha(0.3f);
+        Image& mark = Add<Image>(page, {-300, 0}, {100, 100});
+        mark.color = Colors::Green.WithAlpha(0.5f);
+        const auto shootAt = [&](int step) {
+            const bool even = step % 2 == 0;
+            box.SetPosition({even ? -1.0f : 1.0f, 0, 0});
+            rays.SetAnchoredPosition({test.sparkComesAndGoes ? 0.0f : even ? -100.0f : 100.0f, 0});
+            spark.SetActive(!test.sparkComesAndGoes || even);
+            Shoot();
+            return Renderer::Stats().keptTriangles;
+        };
+
+        EXPECT_EQ(shootAt(0), 0);
+        const Bitmap drawn = picture;
+        shootAt(1);
+        // The third frame keeps the picture and the next ones blend it in.
+        shootAt(2);
+        EXPECT_LE(Difference(picture, drawn), 1);
+        EXPECT_GT(shootAt(3), 0);
+        EXPECT_GT(shootAt(4), 0);
+        EXPECT_LE(Difference(picture, drawn), 1);
+
+        mark.color = Colors::Green;
+        EXPECT_EQ(shootAt(4), 0);
+        EXPECT_EQ(picture.At(ToInt(kMiddle.x - 150), ToInt(kMiddle.y)).g, 255);
+        page.Destroy();
         Step();
     }
 }

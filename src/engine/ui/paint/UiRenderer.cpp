@@ -3,9 +3,12 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <limits>
+#include <optional>
 
 #include "engine/core/Fault.h"
 #include "engine/core/Screen.h"
@@ -123,6 +126,200 @@ private:
     std::vector<UiPainter::Batch> lastBatches;
 };
 
+// A picture, over a clear background, of a run of the interface's triangles that stays as it was while what lies
+// beneath it moves: the world, or turning rays. Colours are premultiplied, so drawing the run onto a clear picture and
+// then that picture over the frame comes to what drawing the run straight onto the frame would, but for rounding,
+// and a frame then costs the triangles around the run and one blended rectangle for all of it.
+class KeptLayer {
+public:
+    // A run is kept only once it has been found alike for two frames and fills this many screens more than the
+    // rectangle that is blended in its place.
+    static constexpr float kLeastSaving = 0.25f;
+
+    struct Run {
+        std::size_t first = 0;  // triangles
+        std::size_t count = 0;
+        bool operator==(const Run&) const = default;
+    };
+    struct Rect {
+        Vec2i low{0};
+        Vec2i high{0};
+    };
+
+    // The run of this frame's triangles to composite from the picture, if one is kept and found again.
+    std::optional<Run> Usable(const UiPainter& painter, int atlasGeneration, Vec2i frameSize) {
+        Take(painter);
+        const bool same = atlasGeneration == lastAtlas && frameSize == lastSize;
+        lastAtlas = atlasGeneration;
+        lastSize = frameSize;
+        std::optional<Run> found;
+        if (same && !keptVertices.empty() && texture.Exists()) found = FindKept();
+        if (!found) keptVertices.clear();
+        if (!found && same) {
+            const Run best = BestAlike(frameSize);
+            toKeep.reset();
+            // The same run as the last frame found, where it stood or as far from the end.
+            const std::size_t bestFromEnd = nowKinds.size() - best.first - best.count;
+            const bool steady =
+                best.count == lastBest.count && (best.first == lastBest.first || bestFromEnd == lastBestFromEnd);
+            if (best.count > 0 && steady && Saving(best, frameSize) >= kLeastSaving) toKeep = best;
+            lastBest = best;
+            lastBestFromEnd = bestFromEnd;
+        } else {
+            toKeep.reset();
+            lastBest = {};
+        }
+        std::swap(last, now);
+        std::swap(lastKinds, nowKinds);
+        if (found) keptFirst = found->first;
+        return found;
+    }
+    // A run to draw into the picture this frame, when none is in use.
+    const std::optional<Run>& ToKeep() const { return toKeep; }
+    void Kept(const Run& run) {
+        keptFirst = run.first;
+        keptVertices.assign(last.begin() + std::ptrdiff_t(run.first * 3),
+                            last.begin() + std::ptrdiff_t((run.first + run.count) * 3));
+        keptRect = Bounds(last, run, lastSize);
+        toKeep.reset();
+    }
+    void Forget() {
+        keptVertices.clear();
+        toKeep.reset();
+        lastBest = {};
+        last.clear();
+        lastKinds.clear();
+    }
+    const Rect& KeptRect() const { return keptRect; }
+
+    gl::Handle texture{gl::Kind::Texture};
+    gl::Handle framebuffer{gl::Kind::Framebuffer};
+    Vec2i textureSize{0};
+
+private:
+    // What a triangle comes from: a texture of its own, which may change unseen, or the atlas, with blending or
+    // without.
+    enum Kind : std::uint8_t { kOwnTexture, kBlended, kOpaque };
+
+    static bool Alike(const UiPainter::Vertex& a, const UiPainter::Vertex& b) {
+        return a.position == b.position && a.uv == b.uv && a.shaping == b.shaping && a.color == b.color;
+    }
+    static bool AlikeTriangle(const std::vector<UiPainter::Vertex>& a, std::size_t at,
+                              const std::vector<UiPainter::Vertex>& b, std::size_t bt) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            if (!Alike(a[at * 3 + corner], b[bt * 3 + corner])) return false;
+        }
+        return true;
+    }
+
+    // Lays this frame's triangles out one after another, with what each is drawn from.
+    void Take(const UiPainter& painter) {
+        const auto& vertices = painter.Vertices();
+        const auto& indices = painter.Indices();
+        now.clear();
+        nowKinds.clear();
+        now.reserve(indices.size());
+        std::size_t index = 0;
+        for (const UiPainter::Batch& batch : painter.Batches()) {
+            const Kind kind = batch.texture ? kOwnTexture : batch.opaque ? kOpaque : kBlended;
+            const std::size_t end = index + static_cast<std::size_t>(batch.indexCount);
+            for (; index < end; ++index) now.push_back(vertices[indices[index]]);
+            nowKinds.insert(nowKinds.end(), static_cast<std::size_t>(batch.indexCount) / 3, kind);
+        }
+    }
+
+    // Where the kept run stands in this frame: where it stood in the last, or as far from the end.
+    std::optional<Run> FindKept() const {
+        const std::size_t count = keptVertices.size() / 3;
+        const std::size_t triangles = nowKinds.size();
+        const std::size_t fromEnd = lastKinds.size() - keptFirst;
+        for (const std::size_t first : {keptFirst, triangles >= fromEnd ? triangles - fromEnd : triangles}) {
+            if (first + count > triangles) continue;
+            bool alike = true;
+            for (std::size_t t = 0; t < count && alike; ++t) {
+                alike = nowKinds[first + t] != kOwnTexture && AlikeTriangle(now, first + t, keptVertices, t);
+            }
+            if (alike) return Run{first, count};
+        }
+        return std::nullopt;
+    }
+
+    // The run of this frame's triangles alike to the last frame's that saves the most, the two frames laid side by
+    // side from their starts and from their ends.
+    Run BestAlike(Vec2i frameSize) const {
+        Run best;
+        float bestSaving = 0;
+        const std::size_t triangles = nowKinds.size();
+        const std::size_t lastTriangles = lastKinds.size();
+        const std::size_t shared = std::min(triangles, lastTriangles);
+        for (const bool fromEnd : {false, true}) {
+            if (fromEnd && triangles == lastTriangles) break;
+            const std::size_t nowStart = fromEnd ? triangles - shared : 0;
+            const std::size_t lastStart = fromEnd ? lastTriangles - shared : 0;
+            Run run;
+            for (std::size_t t = 0; t <= shared; ++t) {
+                const bool alike = t < shared && nowKinds[nowStart + t] != kOwnTexture &&
+                                   nowKinds[nowStart + t] == lastKinds[lastStart + t] &&
+                                   AlikeTriangle(now, nowStart + t, last, lastStart + t);
+                if (alike) {
+                    if (run.count == 0) run.first = nowStart + t;
+                    ++run.count;
+                    continue;
+                }
+                if (const float saving = run.count > 0 ? Saving(run, frameSize) : 0; saving > bestSaving) {
+                    best = run;
+                    bestSaving = saving;
+                }
+                run = {};
+            }
+        }
+        return best;
+    }
+
+    // In screens: what the run fills less the rectangle blended in its place.
+    float Saving(const Run& run, Vec2i frameSize) const {
+        float fill = 0;
+        for (std::size_t t = run.first; t < run.first + run.count; ++t) fill += Area(now, t);
+        const Rect rect = Bounds(now, run, frameSize);
+        const Vec2i size = rect.high - rect.low;
+        const float screen = float(frameSize.x) * float(frameSize.y);
+        return (fill - float(size.x) * float(size.y)) / screen;
+    }
+
+    static Vec2 Corner(const std::vector<UiPainter::Vertex>& vertices, std::size_t at) {
+        const Vec4& position = vertices[at].position;
+        return Vec2(position) / position.w;
+    }
+    static float Area(const std::vector<UiPainter::Vertex>& vertices, std::size_t triangle) {
+        const Vec2 a = Corner(vertices, triangle * 3 + 1) - Corner(vertices, triangle * 3);
+        const Vec2 b = Corner(vertices, triangle * 3 + 2) - Corner(vertices, triangle * 3);
+        return std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    static Rect Bounds(const std::vector<UiPainter::Vertex>& vertices, const Run& run, Vec2i frameSize) {
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (std::size_t at = run.first * 3; at < (run.first + run.count) * 3; ++at) {
+            low = glm::min(low, Corner(vertices, at));
+            high = glm::max(high, Corner(vertices, at));
+        }
+        const Vec2i lowPixel = glm::clamp(Vec2i(glm::floor(low)), Vec2i(0), frameSize);
+        return {lowPixel, glm::clamp(Vec2i(glm::ceil(high)), lowPixel, frameSize)};
+    }
+
+    std::vector<UiPainter::Vertex> now;
+    std::vector<Kind> nowKinds;
+    std::vector<UiPainter::Vertex> last;
+    std::vector<Kind> lastKinds;
+    std::vector<UiPainter::Vertex> keptVertices;
+    std::size_t keptFirst = 0;
+    Rect keptRect;
+    std::optional<Run> toKeep;
+    Run lastBest;
+    std::size_t lastBestFromEnd = 0;
+    int lastAtlas = 0;
+    Vec2i lastSize{0};
+};
+
 // Owns the interface's atlas, buffers and shader.
 class UiRenderer {
 public:
@@ -156,6 +353,7 @@ public:
         planned = false;
         if (painter.Batches().empty()) {
             base.Forget();
+            layer.Forget();
             return;
         }
         UploadAtlas();
@@ -165,14 +363,25 @@ public:
         const Vec2i frameSize = glm::max(Vec2i(Screen::Size()), 1);
         const std::size_t all = painter.Indices().size();
         if (const std::size_t kept = base.Usable(painter, bare, atlasGeneration, frameSize); kept > 0) {
+            layer.Forget();
             base.picture.CopyToBound();
             Renderer::CountKept(static_cast<int>(kept / 3));
             DrawIndices(kept, all);
         } else if (const std::size_t toKeep = base.ToKeep(); toKeep > 0) {
+            layer.Forget();
             DrawIndices(0, toKeep);
             base.picture.CopyFromBound(frameSize.x, frameSize.y);
             base.Kept(toKeep);
             DrawIndices(toKeep, all);
+        } else if (const auto run = layer.Usable(painter, atlasGeneration, frameSize)) {
+            DrawIndices(0, run->first * 3);
+            CompositeLayer();
+            Renderer::CountKept(static_cast<int>(run->count));
+            DrawIndices((run->first + run->count) * 3, all);
+        } else if (const auto& toLayer = layer.ToKeep()) {
+            DrawIndices(0, toLayer->first * 3);
+            KeepLayer(*toLayer, frameSize);
+            DrawIndices((toLayer->first + toLayer->count) * 3, all);
         } else {
             DrawIndices(0, all);
         }
@@ -230,10 +439,15 @@ private:
     }
 
     void UploadTriangles() {
-        using Vertex = UiPainter::Vertex;
         glBindVertexArray(vertexArray.Name());
         Upload(GL_ARRAY_BUFFER, vertexBuffer, painter.Vertices());
         Upload(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, painter.Indices());
+        PointAttributes();
+    }
+
+    // Sets out the bound vertex array's attributes, from the bound buffer of vertices.
+    static void PointAttributes() {
+        using Vertex = UiPainter::Vertex;
         const auto attribute = [](GLuint location, GLint count, GLenum type, std::size_t offset) {
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), BufferOffset(offset));
@@ -242,6 +456,65 @@ private:
         attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
         attribute(2, 3, GL_FLOAT, offsetof(Vertex, shaping));
         attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    }
+
+    // Draws the run into a clear picture of the frame's size, which is then blended over the frame.
+    void KeepLayer(const KeptLayer::Run& run, Vec2i frameSize) {
+        GLint bound = 0;
+        std::array<GLint, 4> viewport{};
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+        glGetIntegerv(GL_VIEWPORT, viewport.data());
+        const bool isNew = !layer.texture.Exists() || layer.textureSize != frameSize;
+        if (isNew) {
+            layer.texture.Reset();
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, layer.texture.Name());
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, frameSize.x, frameSize.y);
+            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+                glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+            }
+            layer.textureSize = frameSize;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer.Name());
+        if (isNew) {
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture.Name(), 0);
+        }
+        glViewport(0, 0, frameSize.x, frameSize.y);
+        const bool scissor = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawIndices(run.first * 3, (run.first + run.count) * 3);
+        gl::Switch(GL_SCISSOR_TEST, scissor);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+        layer.Kept(run);
+        CompositeLayer();
+    }
+
+    // Blends the kept picture over the rectangle that its run covers.
+    void CompositeLayer() {
+        using Vertex = UiPainter::Vertex;
+        const KeptLayer::Rect& rect = layer.KeptRect();
+        const Vec2 size(layer.textureSize);
+        std::array<Vertex, 4> corners{};
+        for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+            const Vec2 at(corner & 1 ? rect.high.x : rect.low.x, corner & 2 ? rect.high.y : rect.low.y);
+            corners[corner] = {.position = Vec4(at, 0, 1),
+                               .uv = at / size,
+                               .shaping = Vec3(1, 0, 0),
+                               .color = Pixel{255, 255, 255, 255}};
+        }
+        glBindVertexArray(quadArray.Name());
+        glBindBuffer(GL_ARRAY_BUFFER, quadBuffer.Name());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(corners)), corners.data(), GL_STREAM_DRAW);
+        PointAttributes();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, layer.texture.Name());
+        glEnable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        Renderer::CountDraw(2);
+        glBindVertexArray(vertexArray.Name());
     }
 
     void StartAtlasAfresh() {
@@ -273,11 +546,14 @@ private:
     bool bare = false;
     int atlasGeneration = 0;
     KeptBase base;
+    KeptLayer layer;
     gl::Program program{"ui"};
     gl::Handle atlasTexture{gl::Kind::Texture};
     gl::Handle vertexArray{gl::Kind::VertexArray};
     gl::Handle vertexBuffer{gl::Kind::Buffer};
     gl::Handle indexBuffer{gl::Kind::Buffer};
+    gl::Handle quadArray{gl::Kind::VertexArray};
+    gl::Handle quadBuffer{gl::Kind::Buffer};
 };
 
 Static<UiRenderer> uiRenderer;
