@@ -26,6 +26,10 @@ protected:
     }
 
     void Shoot() { picture = Renderer::Capture(); }
+    // A blue box in front of the camera, for a world beneath the interface.
+    static void AddWorldBox() {
+        Object::Create("Box").Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
+    }
     // The red channel at a point of the canvas.
     int Red(float x, float y) const { return picture.At(ToInt(kMiddle.x + x / 2), ToInt(kMiddle.y + y / 2)).r; }
     static int UiDrawCalls() { return Renderer::Stats().drawCalls - Renderer::Stats().worldDrawCalls; }
@@ -215,7 +219,7 @@ TEST_F(UiDrawingTest, AnOpaqueBackdropOverTheWholeScreenSparesTheWorld) {
         {"see-through", {1080, 1920}, 0.9f, false},
         {"a strip short", {1080, 1900}, 1, false},
     };
-    Object::Create("Box").Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
+    AddWorldBox();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Object& screen = AddRect(canvas, {}, test.size).Owner();
@@ -254,7 +258,7 @@ TEST_F(UiDrawingTest, OpaqueBarsAcrossTheScreenSpareTheWorldBeneathThem) {
         {"that meet but are see-through", {1080, 960}, 0.9f, true},
         {"that meet but are a strip short", {1060, 960}, 1, true},
     };
-    Object::Create("Box").Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
+    AddWorldBox();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         Object& screen = AddRect(canvas, {}, {1080, 1920}).Owner();
@@ -292,7 +296,7 @@ TEST_F(UiDrawingTest, AStillPageUnderAChangingPopupIsCopiedRatherThanDrawnAgain)
         {"over an opaque backdrop", 1, 0},
         {"with the world showing through", 0.9f, 1},
     };
-    Object::Create("Box").Add<MeshRenderer>().mesh = MeshBuilder().Box(Vec3(4), {.color = Colors::Blue}).Build();
+    AddWorldBox();
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         // The backdrop and the panel on it fill more than one and a half screens.

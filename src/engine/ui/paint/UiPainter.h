@@ -33,6 +33,8 @@ public:
         // picture as it is. z is 1 to take the colour out.
         Vec3 shaping;
         Pixel color;  // premultiplied
+
+        bool operator==(const Vertex&) const = default;
     };
     struct Batch {
         Shared<Texture> texture;  // null for the atlas

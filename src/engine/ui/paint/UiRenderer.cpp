@@ -28,6 +28,18 @@ const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
+// Where a vertex of the interface lands on the screen, in pixels.
+Vec2 ScreenPoint(const UiPainter::Vertex& vertex) {
+    return Vec2(vertex.position) / vertex.position.w;
+}
+
+// How many pixels a triangle of the interface covers.
+float ScreenArea(const UiPainter::Vertex& a, const UiPainter::Vertex& b, const UiPainter::Vertex& c) {
+    const Vec2 ab = ScreenPoint(b) - ScreenPoint(a);
+    const Vec2 ac = ScreenPoint(c) - ScreenPoint(a);
+    return std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+}
+
 // A picture of what the interface's first triangles make over a bare frame, kept to be copied in later frames
 // rather than drawn again while those triangles stay as they were. A popup over a still page then costs its own
 // pixels, and a copy of the page's.
@@ -86,12 +98,7 @@ private:
             for (; alike < end; ++alike) {
                 const std::uint32_t index = indices[alike];
                 if (index != lastIndices[alike]) return alike - alike % 3;
-                const UiPainter::Vertex& now = vertices[index];
-                const UiPainter::Vertex& then = lastVertices[index];
-                if (now.position != then.position || now.uv != then.uv || now.shaping != then.shaping ||
-                    now.color != then.color) {
-                    return alike - alike % 3;
-                }
+                if (vertices[index] != lastVertices[index]) return alike - alike % 3;
             }
             if (batch.indexCount != before.indexCount) return alike;
         }
@@ -104,13 +111,7 @@ private:
         const auto& indices = painter.Indices();
         float area = 0;
         for (std::size_t i = 0; i + 2 < indexCount; i += 3) {
-            const auto at = [&](std::size_t corner) {
-                const Vec4& position = vertices[indices[i + corner]].position;
-                return Vec2(position) / position.w;
-            };
-            const Vec2 a = at(1) - at(0);
-            const Vec2 b = at(2) - at(0);
-            area += std::abs(a.x * b.y - a.y * b.x) / 2;
+            area += ScreenArea(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]);
         }
         return area;
     }
@@ -201,15 +202,10 @@ private:
     // without.
     enum Kind : std::uint8_t { kOwnTexture, kBlended, kOpaque };
 
-    static bool Alike(const UiPainter::Vertex& a, const UiPainter::Vertex& b) {
-        return a.position == b.position && a.uv == b.uv && a.shaping == b.shaping && a.color == b.color;
-    }
     static bool AlikeTriangle(const std::vector<UiPainter::Vertex>& a, std::size_t at,
                               const std::vector<UiPainter::Vertex>& b, std::size_t bt) {
-        for (std::size_t corner = 0; corner < 3; ++corner) {
-            if (!Alike(a[at * 3 + corner], b[bt * 3 + corner])) return false;
-        }
-        return true;
+        return std::equal(a.begin() + std::ptrdiff_t(at * 3), a.begin() + std::ptrdiff_t(at * 3 + 3),
+                          b.begin() + std::ptrdiff_t(bt * 3));
     }
 
     // Lays this frame's triangles out one after another, with what each is drawn from.
@@ -286,21 +282,15 @@ private:
         return (fill - float(size.x) * float(size.y)) / screen;
     }
 
-    static Vec2 Corner(const std::vector<UiPainter::Vertex>& vertices, std::size_t at) {
-        const Vec4& position = vertices[at].position;
-        return Vec2(position) / position.w;
-    }
     static float Area(const std::vector<UiPainter::Vertex>& vertices, std::size_t triangle) {
-        const Vec2 a = Corner(vertices, triangle * 3 + 1) - Corner(vertices, triangle * 3);
-        const Vec2 b = Corner(vertices, triangle * 3 + 2) - Corner(vertices, triangle * 3);
-        return std::abs(a.x * b.y - a.y * b.x) / 2;
+        return ScreenArea(vertices[triangle * 3], vertices[triangle * 3 + 1], vertices[triangle * 3 + 2]);
     }
     static Rect Bounds(const std::vector<UiPainter::Vertex>& vertices, const Run& run, Vec2i frameSize) {
         Vec2 low(std::numeric_limits<float>::max());
         Vec2 high(std::numeric_limits<float>::lowest());
         for (std::size_t at = run.first * 3; at < (run.first + run.count) * 3; ++at) {
-            low = glm::min(low, Corner(vertices, at));
-            high = glm::max(high, Corner(vertices, at));
+            low = glm::min(low, ScreenPoint(vertices[at]));
+            high = glm::max(high, ScreenPoint(vertices[at]));
         }
         const Vec2i lowPixel = glm::clamp(Vec2i(glm::floor(low)), Vec2i(0), frameSize);
         return {lowPixel, glm::clamp(Vec2i(glm::ceil(high)), lowPixel, frameSize)};
