@@ -51,5 +51,9 @@ void TowerEntity::SwitchLight(bool on) {
 
 void TowerEntity::AddSmoke() {
     Object& smoke = Instantiate(fireSmokePrefab, {.parent = Owner(), .position = Owner().Position()});
-    if (const auto buildings = BuildingManager::Instance()) buildings->destroyEffectObjects.Add(smoke);
+    if (const auto buildings = BuildingManager::Instance()) {
+        // The puffs that have gone are let go of, so that the list holds those in the air and not every blow's.
+        buildings->destroyEffectObjects.RemoveAll([](const Ref<Object>& effect) { return !effect; });
+        buildings->destroyEffectObjects.Add(smoke);
+    }
 }

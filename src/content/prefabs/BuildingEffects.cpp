@@ -42,7 +42,7 @@ Prefab WreckPrefab() {
             }};
 }
 
-ParticleSystem& AddDustCloud(Object& parent) {
+ParticleSystem& AddDustCloud(Object& parent, int overlappingPlays) {
     return ParticleSystem::AddTo(parent.AddChild("Dust", kUp * 0.3f), {.playOnWake = false,
                                                                        .burst = 18,
                                                                        .emitter = Emitter::Circle,
@@ -54,7 +54,8 @@ ParticleSystem& AddDustCloud(Object& parent) {
                                                                        .gravity = -2,
                                                                        .drag = 3,
                                                                        .color = palette::kCream,
-                                                                       .shape = EffectShape::Disc});
+                                                                       .shape = EffectShape::Disc,
+                                                                       .overlappingPlays = overlappingPlays});
 }
 
 ParticleSystem& AddWoodChips(Object& parent) {

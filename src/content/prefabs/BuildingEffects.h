@@ -13,8 +13,8 @@ engine::Prefab SmokePrefab();
 // The rubble of a building, which lies until the next build phase or the menu.
 engine::Prefab WreckPrefab();
 
-// Each adds a child whose particles wait to be played.
-engine::ParticleSystem& AddDustCloud(engine::Object& parent);
+// Each adds a child whose particles wait to be played. A cloud has room for `overlappingPlays` clouds in the air.
+engine::ParticleSystem& AddDustCloud(engine::Object& parent, int overlappingPlays = 1);
 engine::ParticleSystem& AddWoodChips(engine::Object& parent);
 
 }  // namespace content

@@ -75,7 +75,8 @@ SlotBuildingBehaviour& AddSlot(Object& parent, const Plot& plot) {
     slot.levelUnlockCondition = plot.zoneLevel;
     slot.parentBuilding = object.AddChild("Plot");
     slot.parentBuilding->SetLocalEulerAngles(kUp * plot.yaw);
-    slot.disapearEffect = AddDustCloud(object);
+    // It rises when a building goes and again when the next one comes, which may follow at once.
+    slot.disapearEffect = AddDustCloud(object, 2);
     slot.buildingEffect = AddWoodChips(object);
     AddMarker(slot);
 

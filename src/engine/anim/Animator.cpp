@@ -9,8 +9,19 @@ namespace engine {
 namespace {
 
 Static<Roster<Animator>> animators;
+// Those made and not yet destroyed. The roster keeps room for all of them, so that switching one on in a fight never
+// makes it grow.
+Static<int> existing;
 
 }  // namespace
+
+Animator::Animator() {
+    animators->Reserve(++*existing);
+}
+
+Animator::~Animator() {
+    if (existing.Exists()) --*existing;
+}
 
 void Animator::OnEnable() {
     animators->Add(*this);

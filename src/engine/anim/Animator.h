@@ -21,6 +21,9 @@ namespace engine {
 // animator off sends it back to its first state.
 class Animator : public Component {
 public:
+    Animator();
+    ~Animator() override;
+
     float speed = 1;
     // Raised with the name of each `Clip::Event` that play passes.
     Event<const std::string&> onEvent;

@@ -59,6 +59,15 @@ void Crowd::Clear() {
     listedBySquare = false;
 }
 
+void Crowd::Reserve(int count) {
+    const auto wanted = static_cast<std::size_t>(std::max(count, 0));
+    if (wanted <= members.capacity()) return;
+    // By half as much again at least, so that asking for one more each time stays cheap.
+    const std::size_t room = std::max(wanted, members.capacity() * 3 / 2);
+    members.reserve(room);
+    bySquare.reserve(std::min(room, static_cast<std::size_t>(kGridCapacity)));
+}
+
 int Crowd::Add(const Member& member) {
     const int index = static_cast<int>(members.size());
     const Vec3 at = member.position;

@@ -33,6 +33,8 @@ public:
     ~Crowd();
 
     void Clear();
+    // Makes room for that many members, so that they may join without the crowd growing.
+    void Reserve(int count);
     // Returns the member's index.
     int Add(const Member& member);
     Advice Advise(int index, Avoidance avoidance);

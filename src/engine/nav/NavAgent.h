@@ -18,6 +18,9 @@ class NavWorld;
 // Every call is safe off the mesh and while disabled.
 class NavAgent : public Component {
 public:
+    NavAgent();
+    ~NavAgent() override;
+
     float speed = 3.5f;
     float acceleration = 20;
     float angularSpeed = 540;  // Degrees a second.

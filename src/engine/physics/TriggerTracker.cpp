@@ -9,6 +9,9 @@ namespace {
 
 using Contact = CollisionWorld::Contact;
 
+// Room for the contacts of a big fight from the first, so that the lists do not grow as the fights grow.
+constexpr std::size_t kContactRoom = 512;
+
 void Tell(Object& object, Hook hook, Collider& other) {
     const auto method = hook == Hook::TriggerEnter  ? &Component::OnTriggerEnter
                         : hook == Hook::TriggerStay ? &Component::OnTriggerStay
@@ -43,6 +46,11 @@ void Compare(const std::vector<Contact>& contacts, const std::vector<Contact>& o
 }
 
 }  // namespace
+
+TriggerTracker::TriggerTracker() {
+    before.reserve(kContactRoom);
+    now.reserve(kContactRoom);
+}
 
 void TriggerTracker::Step(CollisionWorld& world) {
     std::swap(before, now);

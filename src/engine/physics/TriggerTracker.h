@@ -10,6 +10,8 @@ namespace engine {
 // enters and stays, each in the order the colliders were switched on.
 class TriggerTracker {
 public:
+    TriggerTracker();
+
     void Step(CollisionWorld& world);
 
 private:

@@ -59,7 +59,7 @@ int ParticleSettings::MostAlive() const {
     // A loop's bursts overlap when its particles outlive a round, and a step may round the rate's share up by one.
     const int rounds = loop && duration > 0 ? static_cast<int>(std::ceil(lifetime.max / duration)) + 1 : 1;
     const int fromRate = static_cast<int>(std::ceil(rate * lifetime.max)) + 1;
-    return std::min(maxParticles, burst * rounds + fromRate);
+    return std::min(maxParticles, (burst * rounds + fromRate) * std::max(overlappingPlays, 1));
 }
 
 // The room is made with the system, which for a pooled effect is while the pool fills: each copy would otherwise take

@@ -85,9 +85,11 @@ struct ParticleSettings {
     // For an object of the interface: drawn over it, with sizes and speeds in reference pixels.
     bool overlay = false;
     int maxParticles = 256;
+    // How many plays may be in the air at once, for a system that is played again before its last particles have gone.
+    int overlappingPlays = 1;
 
-    // The most particles that one play puts in the air at once: what the burst and the rate can have there, within
-    // `maxParticles`. A system played again before its last particles have gone may hold more, up to `maxParticles`.
+    // The most particles that so many plays put in the air at once: what the burst and the rate can have there, within
+    // `maxParticles`. A system played again more often may hold more, up to `maxParticles`.
     int MostAlive() const;
 };
 

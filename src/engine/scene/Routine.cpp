@@ -111,7 +111,9 @@ RoutineHandle Routines::Start(Component& owner, Routine routine) {
         LOG_WARNING("A routine cannot start on the inactive {}", owner.Describe());
         return {};
     }
-    const auto run = runs->emplace_back(std::make_shared<RoutineRun>(owner, std::move(routine)));
+    // Not in one block with its count of handles: a tree or a tower keeps the handle of its last routine for good, and
+    // that would keep the whole of the ended run too.
+    const auto run = runs->emplace_back(std::shared_ptr<RoutineRun>(new RoutineRun(owner, std::move(routine))));
     std::erase_if(owner.routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
     owner.routines.emplace_back(run);
     run->AdvanceIfDue();
