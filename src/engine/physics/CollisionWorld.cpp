@@ -3,7 +3,11 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Static.h"
 #include "engine/physics/Collider.h"
@@ -21,6 +25,43 @@ constexpr float kLongestRay = 1e4f;
 constexpr int kSearchRoom = 512;
 
 Static<CollisionWorld> instance;
+
+// Puts the contacts in the order of their serials, the first's and then the second's, as sorting them would. In a
+// throng there are thousands, and a sort that compares them mispredicts most of its branches; here each side's serial,
+// less the lowest of all, becomes one half of a number, which is laid out digit by digit, the lowest digit first.
+void SortContacts(std::vector<CollisionWorld::Contact>& contacts, std::vector<CollisionWorld::Contact>& room) {
+    constexpr std::size_t kFewest = 256;
+    constexpr int kDigitBits = 12;
+    constexpr std::uint64_t kDigits = 1 << kDigitBits;
+    if (contacts.size() < kFewest) {
+        std::ranges::sort(contacts);
+        return;
+    }
+    std::uint64_t lowest = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t highest = 0;
+    for (const auto& contact : contacts) {
+        lowest = std::min({lowest, contact.first.serial, contact.second.serial});
+        highest = std::max({highest, contact.first.serial, contact.second.serial});
+    }
+    const int bits = std::bit_width(highest - lowest);
+    if (2 * bits > std::numeric_limits<std::uint64_t>::digits) {
+        std::ranges::sort(contacts);
+        return;
+    }
+    const auto key = [&](const CollisionWorld::Contact& contact) {
+        return (contact.first.serial - lowest) << bits | (contact.second.serial - lowest);
+    };
+    room.resize(contacts.size());
+    std::array<std::uint32_t, kDigits> starts{};
+    for (int shift = 0; shift < 2 * bits; shift += kDigitBits) {
+        starts.fill(0);
+        for (const auto& contact : contacts) ++starts[key(contact) >> shift & (kDigits - 1)];
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : starts) start += std::exchange(count, start);
+        for (const auto& contact : contacts) room[starts[key(contact) >> shift & (kDigits - 1)]++] = contact;
+        contacts.swap(room);
+    }
+}
 
 btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -215,7 +256,7 @@ void CollisionWorld::FindContacts(std::vector<Contact>& contacts) {
     for (std::size_t i = 0; i < groups.size(); ++i) {
         for (std::size_t j = i; j < groups.size(); ++j) FindContacts(*groups[i], *groups[j], contacts);
     }
-    std::ranges::sort(contacts);
+    SortContacts(contacts, sortRoom);
 }
 
 void CollisionWorld::FindContacts(Group& one, Group& other, std::vector<Contact>& contacts) {
