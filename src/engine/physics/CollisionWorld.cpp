@@ -28,11 +28,13 @@ Static<CollisionWorld> instance;
 
 // Puts the contacts in the order of their serials, the first's and then the second's, as sorting them would. In a
 // throng there are thousands, and a sort that compares them mispredicts most of its branches; here each side's serial,
-// less the lowest of all, becomes one half of a number, which is laid out digit by digit, the lowest digit first.
+// less the lowest of all, becomes one half of a number, which is laid out byte by byte, the lowest byte first. The
+// bytes are all counted in one pass, and a byte that is the same in every number is passed over.
 void SortContacts(std::vector<CollisionWorld::Contact>& contacts, std::vector<CollisionWorld::Contact>& room) {
     constexpr std::size_t kFewest = 256;
-    constexpr int kDigitBits = 12;
+    constexpr int kDigitBits = 8;
     constexpr std::uint64_t kDigits = 1 << kDigitBits;
+    constexpr int kMostDigits = std::numeric_limits<std::uint64_t>::digits / kDigitBits;
     if (contacts.size() < kFewest) {
         std::ranges::sort(contacts);
         return;
@@ -51,14 +53,19 @@ void SortContacts(std::vector<CollisionWorld::Contact>& contacts, std::vector<Co
     const auto key = [&](const CollisionWorld::Contact& contact) {
         return (contact.first.serial - lowest) << bits | (contact.second.serial - lowest);
     };
+    const int digits = (2 * bits + kDigitBits - 1) / kDigitBits;
+    std::array<std::array<std::uint32_t, kDigits>, kMostDigits> starts{};
+    for (const auto& contact : contacts) {
+        const std::uint64_t number = key(contact);
+        for (int digit = 0; digit < digits; ++digit) ++starts[digit][number >> digit * kDigitBits & (kDigits - 1)];
+    }
     room.resize(contacts.size());
-    std::array<std::uint32_t, kDigits> starts{};
-    for (int shift = 0; shift < 2 * bits; shift += kDigitBits) {
-        starts.fill(0);
-        for (const auto& contact : contacts) ++starts[key(contact) >> shift & (kDigits - 1)];
+    for (int digit = 0; digit < digits; ++digit) {
+        const int shift = digit * kDigitBits;
+        if (starts[digit][key(contacts.front()) >> shift & (kDigits - 1)] == contacts.size()) continue;
         std::uint32_t start = 0;
-        for (std::uint32_t& count : starts) start += std::exchange(count, start);
-        for (const auto& contact : contacts) room[starts[key(contact) >> shift & (kDigits - 1)]++] = contact;
+        for (std::uint32_t& count : starts[digit]) start += std::exchange(count, start);
+        for (const auto& contact : contacts) room[starts[digit][key(contact) >> shift & (kDigits - 1)]++] = contact;
         contacts.swap(room);
     }
 }

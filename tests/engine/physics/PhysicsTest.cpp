@@ -218,7 +218,8 @@ TEST_F(ContactOrderTest, ManyContactsAreHeardInTheOrderTheirCollidersWereSwitche
 
 // Thousands of contacts are ordered by another way than a few, which must give the same order.
 TEST_F(ContactOrderTest, AThrongsContactsAreHeardInTheSameOrder) {
-    ExpectHeardInTheOrderSwitchedOn(300, 5000);
+    // B's serial lies 2^14 above A's, so that the two ranges differ in one high bit alone.
+    ExpectHeardInTheOrderSwitchedOn(300, (1 << 14) - 2 - 150);
 }
 
 TEST_F(PhysicsTest, TheLayerMatrixFiltersTriggers) {
