@@ -61,7 +61,7 @@ bool CombatUnit::LoseHealth(float damage) {
 
 void CombatUnit::OnDeath() {
     if (isDead) return;
-    isDead = true;
+    SetDead(true);
     if (animatorRef) animatorRef->SetTrigger(ANIMATOR_TRIGGER_DEATH);
     RetireCollider();
     if (const Ref<Object> shadow = Shadow()) shadow->SetActive(false);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 #include "combat/IHealth.h"
 #include "engine/core/Color.h"
 #include "engine/core/Event.h"
+#include "engine/core/Static.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 
@@ -31,6 +33,8 @@ public:
 
     float CurrentHealth() const override { return currentHealth; }
     bool IsDead() const { return isDead; }
+    // Rises whenever any unit dies or comes back to life.
+    static std::uint64_t LifeChanges() { return *lifeChanges; }
     bool IsAttacking() const { return isAttacking; }
     bool IsInAttackAnimation() const { return isInAttackAnimation; }
     engine::Ref<engine::Object> Target() const { return target; }
@@ -74,15 +78,21 @@ protected:
     // Undoes the looks of a death.
     void RestoreVisuals();
     bool CanAnimate() const { return animatorRef && !isDead; }
+    void SetDead(bool value) {
+        if (std::exchange(isDead, value) != value) ++*lifeChanges;
+    }
 
     float currentHealth = 0;
     float lastAttackTime = 0;
+    // Written through `SetDead`.
     bool isDead = false;
     bool isAttacking = false;
     engine::Ref<engine::CapsuleCollider> unitCollider;
 
 private:
     void Paint(engine::Color color, float saturation);
+
+    static inline engine::Static<std::uint64_t> lifeChanges;
 
     bool isInAttackAnimation = false;
     bool isGrey = false;

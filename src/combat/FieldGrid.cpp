@@ -29,8 +29,12 @@ void FieldGrid::FollowList(const List<Ref<Object>>& list, std::uint64_t version)
     followsList = true;
     followedListVersion = version;
     Rebuild([&](auto add) {
-        for (const Ref<Object>& object : list) {
-            if (object) add(*object);
+        // The members lie all over the heap, so those a few places on are sent for while this one is read.
+        for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+            if (i + kFetchAhead < count) {
+                if (const Object* ahead = list[i + kFetchAhead].Pointer()) __builtin_prefetch(ahead);
+            }
+            if (Object* object = list[i].Pointer()) add(*object);
         }
     });
 }

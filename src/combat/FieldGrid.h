@@ -44,6 +44,7 @@ public:
 private:
     // The squares cover 128 units a side round the middle of the field.
     static constexpr int kSide = 128;
+    static constexpr std::size_t kFetchAhead = 4;
     // Not in a square of the box, as one beyond the squares, or one that has left its square since the rebuild.
     static constexpr int kNoSquare = -1;
 

@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "ArenaTest.h"
 #include "combat/NearestFirst.h"
 #include "combat/PlayerHeroEntity.h"
@@ -308,6 +311,37 @@ TEST_F(DetectorTest, TakesEnemiesUpToItsRadiusAndTheLaterOnATie) {
     detector.TryAddClosestEnemy(second);
     detector.ClearZombiesList();
     EXPECT_EQ(watcher.reports, (std::vector<const BaseEnemyBehavior*>{&first, &second, &second, nullptr}));
+}
+
+// Within one frame a newcomer or a leaver is weighed against the closest alone, unless a listed enemy has moved or died
+// since the list was last looked through: the choice must stay that of the whole walk.
+TEST_F(DetectorTest, ChoosesWithinAFrameAsTheWholeWalkWould) {
+    auto& a = Dummy({3, 0, 0});
+    auto& b = Dummy({0, 0, 3});
+    auto& c = Dummy({1, 0, 0});
+    auto& d = Dummy({4, 0, 0});
+    const auto steps = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"the first", [&] { detector.TryAddClosestEnemy(a); }},
+        {"a tie, which the later wins", [&] { detector.TryAddClosestEnemy(b); }},
+        {"a listed one has moved nearer than the newcomer",
+         [&] {
+             a.Owner().SetPosition({0.5f, 0, 0});
+             detector.TryAddClosestEnemy(c);
+         }},
+        {"the closest has died, and a newcomer further out comes",
+         [&] {
+             Hit(a, 100);
+             detector.TryAddClosestEnemy(d);
+         }},
+        {"another than the closest leaves", [&] { detector.OnEnemyDied(b); }},
+        {"the closest leaves", [&] { detector.OnEnemyDied(c); }},
+    });
+    const std::vector<const BaseEnemyBehavior*> expected{&a, &b, &a, &c, &c, &d};
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        steps[step].second();
+        EXPECT_EQ(detector.ClosestEnemy().Pointer(), expected[step]) << steps[step].first;
+    }
+    EXPECT_EQ(detector.DetectedEnemies(), Enemies{d});
 }
 
 }  // namespace

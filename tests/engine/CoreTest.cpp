@@ -60,6 +60,33 @@ TEST_F(CoreTest, HandlersGoWithTheirOwnerSurviveAFaultAndMayDestroyTheEvent) {
     EXPECT_EQ(TakeFaults(), 1);
 }
 
+TEST_F(CoreTest, RemovalTakesOnlyItsOwnersHandlersAndSweepsOutThoseOfTheDestroyed) {
+    Event<> event;
+    Object& a = Object::Create("a");
+    Object& b = Object::Create("b");
+    Object& c = Object::Create("c");
+    std::string heard;
+    const auto add = [&](const Object* owner, std::string mark) {
+        event.Add(owner, [&heard, mark] { heard += mark; });
+    };
+    add(&a, "a");
+    add(&b, "b");
+    add(&c, "c");
+    add(nullptr, "n");
+    const int all = EventBase::TotalHandlerCount();
+    event.Remove(&b);
+    EXPECT_EQ(EventBase::TotalHandlerCount(), all - 1) << "with every owner alive";
+    a.Destroy();
+    Step();
+    const int beforeAdding = EventBase::TotalHandlerCount();
+    add(&c, "C");
+    EXPECT_EQ(EventBase::TotalHandlerCount(), beforeAdding) << "the destroyed owner's handler goes at the next add";
+    event.Remove(&c);
+    EXPECT_EQ(EventBase::TotalHandlerCount(), beforeAdding - 2);
+    event.Raise();
+    EXPECT_EQ(heard, "n");
+}
+
 TEST_F(CoreTest, RelaunchResetsStaticsAndReplaysTheSameChance) {
     onScore.Add(nullptr, [] {});
     *lives = 0;

@@ -58,14 +58,14 @@ int BaseEnemyBehavior::Gold() const {
 }
 
 void BaseEnemyBehavior::Initialise() {
-    isDead = false;
+    SetDead(false);
     isAttacking = false;
     lastAttackTime = 0;
     ResetLooks();
 }
 
 void BaseEnemyBehavior::OnSpawnFromPool() {
-    isDead = false;
+    SetDead(false);
     CancelAttack();
     CancelRelease();
     ResetLooks();
@@ -78,7 +78,7 @@ void BaseEnemyBehavior::OnPooled() {
 }
 
 void BaseEnemyBehavior::OnReturnToPool() {
-    isDead = true;
+    SetDead(true);
     CancelAttack();
     // Whatever is still pending would otherwise strike this object in its next life.
     CancelRelease();

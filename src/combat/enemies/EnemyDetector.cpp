@@ -2,6 +2,7 @@
 
 #include "combat/enemies/BaseEnemyBehavior.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "framework/Tags.h"
 #include "framework/UpdateManager.h"
@@ -40,8 +41,7 @@ void EnemyDetector::SetRadius(float radius) {
 void EnemyDetector::OnTriggerEnter(Collider& other) {
     const Ref<BaseEnemyBehavior> enemy = EnemyOf(other);
     if (!enemy || detectedEnemies.Contains(enemy)) return;
-    detectedEnemies.Add(enemy);
-    UpdateClosestEnemy();
+    Enlist(enemy);
 }
 
 void EnemyDetector::OnTriggerExit(Collider& other) {
@@ -49,15 +49,50 @@ void EnemyDetector::OnTriggerExit(Collider& other) {
 }
 
 void EnemyDetector::TryAddClosestEnemy(Ref<BaseEnemyBehavior> enemy) {
-    if (!detectedEnemies.Contains(enemy)) {
-        if (Distance(enemy->Owner().Position(), Owner().Position()) > DetectorRadius()) return;
-        detectedEnemies.Add(enemy);
+    if (detectedEnemies.Contains(enemy)) {
+        UpdateClosestEnemy();
+        return;
     }
-    UpdateClosestEnemy();
+    if (Distance(enemy->Owner().Position(), Owner().Position()) > DetectorRadius()) return;
+    Enlist(enemy);
 }
 
+// Against an unchanged list the newcomer, the last one listed, only has to be compared with the closest.
+void EnemyDetector::Enlist(Ref<BaseEnemyBehavior> enemy) {
+    const bool current = IsSurveyCurrent();
+    detectedEnemies.Add(enemy);
+    if (!current) {
+        UpdateClosestEnemy();
+        return;
+    }
+    Object& body = enemy->Owner();
+    // Its moves from now on are listed, as those of the others are.
+    body.WatchPlace();
+    const float distance = SqrLength(body.Position() - survey.from);
+    if (enemy->IsDead()) {
+        detectedEnemies.pop_back();
+    } else if (distance <= survey.best) {
+        survey.best = distance;
+        Tell(enemy);
+    }
+    survey.listed = detectedEnemies.size();
+}
+
+// Taking off another than the closest leaves the closest as it was.
 void EnemyDetector::OnEnemyDied(Ref<BaseEnemyBehavior> enemy) {
-    if (detectedEnemies.Remove(enemy)) UpdateClosestEnemy();
+    const bool current = IsSurveyCurrent() && closestEnemy && enemy != closestEnemy;
+    if (!detectedEnemies.Remove(enemy)) return;
+    if (!current) {
+        UpdateClosestEnemy();
+        return;
+    }
+    survey.listed = detectedEnemies.size();
+}
+
+bool EnemyDetector::IsSurveyCurrent() const {
+    return survey.frame == Time::Frame() && survey.movesSeen == Object::WatchedMoves().size() &&
+           survey.lifeChanges == CombatUnit::LifeChanges() && survey.listed == detectedEnemies.size() &&
+           survey.from == Owner().Position();
 }
 
 void EnemyDetector::ClearZombiesList() {
@@ -69,6 +104,7 @@ void EnemyDetector::Reload() {
     detectedEnemies.clear();
     closestEnemy = nullptr;
     hadClosestEnemy = false;
+    survey = {};
 }
 
 void EnemyDetector::UpdateClosestEnemy() {
@@ -90,14 +126,25 @@ void EnemyDetector::UpdateClosestEnemy() {
         const Ref<BaseEnemyBehavior> enemy = detectedEnemies[i];
         if (!enemy || enemy->IsDead()) continue;
         detectedEnemies[kept++] = enemy;
-        const float distance = SqrLength(enemy->Owner().Position() - position);
+        Object& body = enemy->Owner();
+        body.WatchPlace();
+        const float distance = SqrLength(body.Position() - position);
         // Of two at the same distance the later one wins.
         if (distance > best) continue;
         best = distance;
         closest = enemy;
     }
     detectedEnemies.resize(kept);
+    survey = {.frame = Time::Frame(),
+              .movesSeen = Object::WatchedMoves().size(),
+              .lifeChanges = CombatUnit::LifeChanges(),
+              .from = position,
+              .listed = kept,
+              .best = best};
+    Tell(closest);
+}
 
+void EnemyDetector::Tell(Ref<BaseEnemyBehavior> closest) {
     const bool found = static_cast<bool>(closest);
     if (closest == closestEnemy && found == hadClosestEnemy) return;
     if (enemyDetector) enemyDetector->OnCloseEnemyChanged(closest);

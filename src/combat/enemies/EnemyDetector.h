@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/List.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -51,12 +54,29 @@ private:
     void OnTriggerExit(engine::Collider& other) override;
 
     void UpdateClosestEnemy();
+    void Enlist(engine::Ref<BaseEnemyBehavior> enemy);
+    // Whether the closest and its distance are still as the last look through the list found them, kept up to date as
+    // enemies came and went: in this frame no unit has died or come back, no listed enemy has moved, and the list has
+    // changed only here.
+    bool IsSurveyCurrent() const;
+    void Tell(engine::Ref<BaseEnemyBehavior> closest);
 
     engine::Ref<engine::SphereCollider> detectorCollider;
     Enemies detectedEnemies;
     engine::Ref<BaseEnemyBehavior> closestEnemy;
     // Tells a closest enemy that was destroyed from none at all.
     bool hadClosestEnemy = false;
+    // What the last look through the list found, and when. Objects are destroyed only at the end of a frame, and every
+    // move of a listed enemy after that look is in the frame's list of watched moves, so these tell when it is stale.
+    struct Survey {
+        int frame = -1;
+        std::size_t movesSeen = 0;
+        std::uint64_t lifeChanges = 0;
+        engine::Vec3 from{};
+        std::size_t listed = 0;
+        float best = 0;
+    };
+    Survey survey;
     engine::Ref<IEnemyDetector> enemyDetector;
 };
 

@@ -19,7 +19,7 @@ void BaseAllyBehavior::SetAllyData(Shared<AllyStats> newStats) {
 
 void BaseAllyBehavior::Initialize() {
     currentHealth = stats->Health;
-    isDead = false;
+    SetDead(false);
     isAttacking = false;
     Owner().SetLocalScale(1);
     if (Target()) Owner().LookAt(Target()->Position());

@@ -33,9 +33,13 @@ EventBase::~EventBase() {
 // Only entries that are not marked removed stay listed.
 template <class Test>
 void EventBase::RemoveWhere(Test matches) {
+    // Whether an owner lives is read from a table elsewhere in memory, and a great battle adds and removes thousands of
+    // handlers of one event; while nothing has expired since the last sweep, every owner is known to live.
+    const std::uint64_t expiries = Identity::expiries;
+    const bool allLive = liveAtExpiries == expiries;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (!keys[i].IsLive() || matches(keys[i])) {
+        if ((!allLive && !keys[i].IsLive()) || matches(keys[i])) {
             entries[i]->removed = true;
             continue;
         }
@@ -45,12 +49,15 @@ void EventBase::RemoveWhere(Test matches) {
         }
         ++kept;
     }
+    liveAtExpiries = expiries;
     entries.resize(kept);
     keys.resize(kept);
 }
 
 void EventBase::Remove(const Referent* owner) {
-    RemoveWhere([&](const Key& key) { return key.owner == owner; });
+    // While every owner lives, each names its target, and whether the others live need not be read.
+    const bool allLive = liveAtExpiries == Identity::expiries;
+    RemoveWhere([&](const Key& key) { return allLive ? key.pointer == owner : key.owner == owner; });
 }
 
 void EventBase::Remove(HandlerId id) {
@@ -70,9 +77,11 @@ int EventBase::TotalHandlerCount() {
 }
 
 HandlerId EventBase::AddHandler(const Referent* owner, Handler handler) {
-    Remove(HandlerId::None);  // sweeps out the handlers of destroyed owners
+    // Sweeps out the handlers of destroyed owners, of which there are none if no owner has gone since the last sweep.
+    if (liveAtExpiries != Identity::expiries) Remove(HandlerId::None);
     const Entry& entry = *entries.emplace_back(std::make_shared<Entry>(owner, std::move(handler)));
-    keys.push_back({entry.owner, entry.hasOwner, entry.id});
+    keys.push_back({entry.owner, owner, entry.hasOwner, entry.id});
+    if (!keys.back().IsLive()) liveAtExpiries = kUnswept;
     return entry.id;
 }
 

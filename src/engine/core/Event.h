@@ -47,6 +47,8 @@ private:
     // What removal asks of an entry, kept beside it so that a sweep through thousands of handlers reads one array.
     struct Key {
         Ref<const Referent> owner;
+        // What `owner` points at while it lives.
+        const Referent* pointer;
         bool hasOwner;
         HandlerId id;
 
@@ -58,6 +60,10 @@ private:
     std::vector<std::shared_ptr<Entry>> entries;
     // One for each entry, in the same order.
     std::vector<Key> keys;
+    // Every key was live when referents had expired this many times, or this is `kUnswept`. Until more expire, a
+    // sweep need not ask each owner whether it still lives.
+    static constexpr std::uint64_t kUnswept = ~std::uint64_t{0};
+    std::uint64_t liveAtExpiries = kUnswept;
 };
 
 // Calls its handlers in the order they were added. A handler goes when its owner is destroyed; one with a null owner

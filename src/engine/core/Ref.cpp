@@ -42,6 +42,7 @@ Referent::~Referent() {
 
 void Referent::Expire() {
     if (!identity.IsAlive()) return;
+    ++Identity::expiries;
     SlotTable& table = Slots();
     // A slot whose generations have run out is not used again.
     if (++table.generations[identity.slot] != 0) table.freeSlots.push_back(identity.slot);

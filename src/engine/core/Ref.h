@@ -18,6 +18,9 @@ struct Identity {
     bool operator==(const Identity&) const = default;
 
     static inline const std::uint32_t* generations = nullptr;
+    // Rises whenever a referent expires, so that a list of Refs that were all alive when it was this much knows that
+    // they still are.
+    static inline std::uint64_t expiries = 0;
 };
 
 // Anything a Ref can point at and an event handler can belong to: objects, components, and plain classes that

@@ -3,7 +3,11 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <limits>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/Static.h"
 #include "engine/physics/Collider.h"
@@ -21,6 +25,50 @@ constexpr float kLongestRay = 1e4f;
 constexpr int kSearchRoom = 512;
 
 Static<CollisionWorld> instance;
+
+// Puts the contacts in the order of their serials, the first's and then the second's, as sorting them would. In a
+// throng there are thousands, and a sort that compares them mispredicts most of its branches; here each side's serial,
+// less the lowest of all, becomes one half of a number, which is laid out byte by byte, the lowest byte first. The
+// bytes are all counted in one pass, and a byte that is the same in every number is passed over.
+void SortContacts(std::vector<CollisionWorld::Contact>& contacts, std::vector<CollisionWorld::Contact>& room) {
+    constexpr std::size_t kFewest = 256;
+    constexpr int kDigitBits = 8;
+    constexpr std::uint64_t kDigits = 1 << kDigitBits;
+    constexpr int kMostDigits = std::numeric_limits<std::uint64_t>::digits / kDigitBits;
+    if (contacts.size() < kFewest) {
+        std::ranges::sort(contacts);
+        return;
+    }
+    std::uint64_t lowest = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t highest = 0;
+    for (const auto& contact : contacts) {
+        lowest = std::min({lowest, contact.first.serial, contact.second.serial});
+        highest = std::max({highest, contact.first.serial, contact.second.serial});
+    }
+    const int bits = std::bit_width(highest - lowest);
+    if (2 * bits > std::numeric_limits<std::uint64_t>::digits) {
+        std::ranges::sort(contacts);
+        return;
+    }
+    const auto key = [&](const CollisionWorld::Contact& contact) {
+        return (contact.first.serial - lowest) << bits | (contact.second.serial - lowest);
+    };
+    const int digits = (2 * bits + kDigitBits - 1) / kDigitBits;
+    std::array<std::array<std::uint32_t, kDigits>, kMostDigits> starts{};
+    for (const auto& contact : contacts) {
+        const std::uint64_t number = key(contact);
+        for (int digit = 0; digit < digits; ++digit) ++starts[digit][number >> digit * kDigitBits & (kDigits - 1)];
+    }
+    room.resize(contacts.size());
+    for (int digit = 0; digit < digits; ++digit) {
+        const int shift = digit * kDigitBits;
+        if (starts[digit][key(contacts.front()) >> shift & (kDigits - 1)] == contacts.size()) continue;
+        std::uint32_t start = 0;
+        for (std::uint32_t& count : starts[digit]) start += std::exchange(count, start);
+        for (const auto& contact : contacts) room[starts[digit][key(contact) >> shift & (kDigits - 1)]++] = contact;
+        contacts.swap(room);
+    }
+}
 
 btVector3 ToBullet(Vec3 v) {
     return {v.x, v.y, v.z};
@@ -215,7 +263,7 @@ void CollisionWorld::FindContacts(std::vector<Contact>& contacts) {
     for (std::size_t i = 0; i < groups.size(); ++i) {
         for (std::size_t j = i; j < groups.size(); ++j) FindContacts(*groups[i], *groups[j], contacts);
     }
-    std::ranges::sort(contacts);
+    SortContacts(contacts, sortRoom);
 }
 
 void CollisionWorld::FindContacts(Group& one, Group& other, std::vector<Contact>& contacts) {

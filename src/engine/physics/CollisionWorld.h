@@ -101,6 +101,8 @@ private:
     // What had been made when `listens` was last read for every collider. Until more is made it still holds.
     std::uint64_t madeWhenListening = 0;
     std::uint64_t removalsWhenListening = 0;
+    // Only while the contacts are sorted.
+    std::vector<Contact> sortRoom;
 };
 
 }  // namespace engine

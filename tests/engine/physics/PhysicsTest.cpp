@@ -179,27 +179,47 @@ TEST_F(PhysicsTest, AContactOfAnObjectWithoutListenersBeginsAgainForANewListener
 
 // The tree hands contacts out in an order of its own; they are heard by the older collider's switching on, then the
 // younger's.
-TEST_F(PhysicsTest, ManyContactsAreHeardInTheOrderTheirCollidersWereSwitchedOn) {
-    const auto range = [&](std::string name) {
-        Watch(Place<SphereCollider>(std::move(name), kZero).SetRadius(5).SetTrigger());
-    };
-    const auto units = [&](int from, int to) {
-        for (int i = from; i < to; ++i) {
-            const Vec3 place(static_cast<float>(i * 7 % 11) * 0.3f, 0, static_cast<float>(i * 5 % 13) * 0.3f);
-            Place<SphereCollider>("U" + std::to_string(i), place);
+class ContactOrderTest : public PhysicsTest {
+protected:
+    // Range A, then half the units, range B and the other half, all overlapping; between A and the units `gap`
+    // colliders come and go, so that the serials spread as they do after a long battle.
+    void ExpectHeardInTheOrderSwitchedOn(int count, int gap) {
+        const auto range = [&](std::string name) {
+            Watch(Place<SphereCollider>(std::move(name), kZero).SetRadius(5).SetTrigger());
+        };
+        const auto units = [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                const Vec3 place(static_cast<float>(i * 7 % 11) * 0.3f, 0, static_cast<float>(i * 5 % 13) * 0.3f);
+                Place<SphereCollider>("U" + std::to_string(i), place);
+            }
+        };
+        range("A");
+        Collider& passing = Place<SphereCollider>("Passing", {100, 0, 0});
+        for (int i = 0; i < gap; ++i) {
+            passing.SetEnabled(false);
+            passing.SetEnabled(true);
         }
-    };
-    range("A");
-    units(0, 20);
-    range("B");
-    units(20, 40);
-    Lines expected;
-    for (int i = 0; i < 40; ++i) {
-        expected.push_back("A+U" + std::to_string(i));
-        if (i == 19) expected.insert(expected.end(), {"A+B", "B+A"});
+        units(0, count / 2);
+        range("B");
+        units(count / 2, count);
+        Lines expected;
+        for (int i = 0; i < count; ++i) {
+            expected.push_back("A+U" + std::to_string(i));
+            if (i == count / 2 - 1) expected.insert(expected.end(), {"A+B", "B+A"});
+        }
+        for (int i = 0; i < count; ++i) expected.push_back("B+U" + std::to_string(i));
+        EXPECT_EQ(Heard(), expected);
     }
-    for (int i = 0; i < 40; ++i) expected.push_back("B+U" + std::to_string(i));
-    EXPECT_EQ(Heard(), expected);
+};
+
+TEST_F(ContactOrderTest, ManyContactsAreHeardInTheOrderTheirCollidersWereSwitchedOn) {
+    ExpectHeardInTheOrderSwitchedOn(40, 0);
+}
+
+// Thousands of contacts are ordered by another way than a few, which must give the same order.
+TEST_F(ContactOrderTest, AThrongsContactsAreHeardInTheSameOrder) {
+    // B's serial lies 2^14 above A's, so that the two ranges differ in one high bit alone.
+    ExpectHeardInTheOrderSwitchedOn(300, (1 << 14) - 2 - 150);
 }
 
 TEST_F(PhysicsTest, TheLayerMatrixFiltersTriggers) {
