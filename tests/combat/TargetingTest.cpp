@@ -7,6 +7,7 @@
 #include "combat/enemies/EnemyDetector.h"
 #include "combat/enemies/TargetReservationManager.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/World.h"
 
 using namespace engine;
 using enum Ostrel::TargetType;
@@ -342,6 +343,19 @@ TEST_F(DetectorTest, ChoosesWithinAFrameAsTheWholeWalkWould) {
         EXPECT_EQ(detector.ClosestEnemy().Pointer(), expected[step]) << steps[step].first;
     }
     EXPECT_EQ(detector.DetectedEnemies(), Enemies{d});
+}
+
+// A survey from before a destruction in the same frame must not stand: the destroyed one is dropped, and a newcomer
+// further out than it was becomes the closest.
+TEST_F(DetectorTest, ForgetsAnEnemyDestroyedEarlierInTheFrame) {
+    auto& near = Dummy({1, 0, 0});
+    auto& far = Dummy({4, 0, 0});
+    detector.TryAddClosestEnemy(near);
+    near.Owner().Destroy();
+    World::Get().FlushDestroyed();
+    detector.TryAddClosestEnemy(far);
+    EXPECT_EQ(detector.ClosestEnemy().Pointer(), &far);
+    EXPECT_EQ(detector.DetectedEnemies(), Enemies{far});
 }
 
 }  // namespace

@@ -91,8 +91,8 @@ void EnemyDetector::OnEnemyDied(Ref<BaseEnemyBehavior> enemy) {
 
 bool EnemyDetector::IsSurveyCurrent() const {
     return survey.frame == Time::Frame() && survey.movesSeen == Object::WatchedMoves().size() &&
-           survey.lifeChanges == CombatUnit::LifeChanges() && survey.listed == detectedEnemies.size() &&
-           survey.from == Owner().Position();
+           survey.expiries == Identity::expiries && survey.lifeChanges == CombatUnit::LifeChanges() &&
+           survey.listed == detectedEnemies.size() && survey.from == Owner().Position();
 }
 
 void EnemyDetector::ClearZombiesList() {
@@ -137,6 +137,7 @@ void EnemyDetector::UpdateClosestEnemy() {
     detectedEnemies.resize(kept);
     survey = {.frame = Time::Frame(),
               .movesSeen = Object::WatchedMoves().size(),
+              .expiries = Identity::expiries,
               .lifeChanges = CombatUnit::LifeChanges(),
               .from = position,
               .listed = kept,

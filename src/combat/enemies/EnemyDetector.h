@@ -56,8 +56,8 @@ private:
     void UpdateClosestEnemy();
     void Enlist(engine::Ref<BaseEnemyBehavior> enemy);
     // Whether the closest and its distance are still as the last look through the list found them, kept up to date as
-    // enemies came and went: in this frame no unit has died or come back, no listed enemy has moved, and the list has
-    // changed only here.
+    // enemies came and went: in this frame nothing has been destroyed, no unit has died or come back, no listed enemy
+    // has moved, and the list has changed only here.
     bool IsSurveyCurrent() const;
     void Tell(engine::Ref<BaseEnemyBehavior> closest);
 
@@ -66,11 +66,13 @@ private:
     engine::Ref<BaseEnemyBehavior> closestEnemy;
     // Tells a closest enemy that was destroyed from none at all.
     bool hadClosestEnemy = false;
-    // What the last look through the list found, and when. Objects are destroyed only at the end of a frame, and every
-    // move of a listed enemy after that look is in the frame's list of watched moves, so these tell when it is stale.
+    // What the last look through the list found, and when. Every move of a listed enemy after that look is in the
+    // frame's list of watched moves, and every destruction raises the count of expiries, so these tell when it is
+    // stale.
     struct Survey {
         int frame = -1;
         std::size_t movesSeen = 0;
+        std::uint64_t expiries = 0;
         std::uint64_t lifeChanges = 0;
         engine::Vec3 from{};
         std::size_t listed = 0;
