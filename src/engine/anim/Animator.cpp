@@ -9,18 +9,15 @@ namespace engine {
 namespace {
 
 Static<Roster<Animator>> animators;
-// Those made and not yet destroyed. The roster keeps room for all of them, so that switching one on in a fight never
-// makes it grow.
-Static<int> existing;
 
 }  // namespace
 
 Animator::Animator() {
-    animators->Reserve(++*existing);
+    animators->Made();
 }
 
 Animator::~Animator() {
-    if (existing.Exists()) --*existing;
+    if (animators.Exists()) animators->Unmade();
 }
 
 void Animator::OnEnable() {

@@ -1,7 +1,6 @@
 #include "engine/nav/NavAgent.h"
 
 #include "engine/core/Fault.h"
-#include "engine/core/Static.h"
 #include "engine/nav/NavWorld.h"
 #include "engine/nav/Navigation.h"
 #include "engine/scene/Object.h"
@@ -35,19 +34,14 @@ Vec3 WithHeadway(Vec3 step, Vec3 push, Vec3 onward) {
     return step + push + onward * std::max(setback - allowed, 0.0f);
 }
 
-// Those made and not yet destroyed. The enabled agents and the crowd keep room for all of them, so that a fight with
-// more on the move than ever before never makes them grow.
-Static<int> existing;
-
 }  // namespace
 
 NavAgent::NavAgent() {
-    NavWorld::Get().agents.Reserve(++*existing);
-    NavWorld::Get().crowd.Reserve(*existing);
+    NavWorld::Get().AgentMade();
 }
 
 NavAgent::~NavAgent() {
-    if (existing.Exists()) --*existing;
+    NavWorld::AgentGone();
 }
 
 void NavAgent::OnEnable() {

@@ -16,6 +16,10 @@ NavWorld& NavWorld::Get() {
     return *instance;
 }
 
+void NavWorld::AgentGone() {
+    if (instance.Exists()) instance->agents.Unmade();
+}
+
 void NavWorld::Bake(const NavLayout& layout) {
     mesh = std::make_unique<NavMesh>(layout);
     ++meshRevision;

@@ -15,6 +15,12 @@ class NavWorld {
 public:
     static NavWorld& Get();
 
+    // The enabled agents and the crowd keep room for every agent that exists, so that a fight with more on the move
+    // than ever before never makes them grow.
+    void AgentMade() { crowd.Reserve(agents.Made()); }
+    // Safe after the world has been dropped, as the application ends.
+    static void AgentGone();
+
     void Bake(const NavLayout& layout);
     void Step(float seconds);
 

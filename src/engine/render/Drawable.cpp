@@ -9,18 +9,15 @@ namespace engine {
 namespace {
 
 Static<Roster<Drawable>> roster;
-// Those made and not yet destroyed. The roster keeps room for all of them, so that switching one on in a fight never
-// makes it grow.
-Static<int> existing;
 
 }  // namespace
 
 Drawable::Drawable() {
-    roster->Reserve(++*existing);
+    roster->Made();
 }
 
 Drawable::~Drawable() {
-    if (existing.Exists()) --*existing;
+    if (roster.Exists()) roster->Unmade();
 }
 
 void Drawable::SubmitAll(DrawList& list, LayerMask layers) {

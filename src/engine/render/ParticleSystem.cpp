@@ -49,9 +49,6 @@ void ForSystemsBelow(const Object& object, const Visit& visit) {
 }
 
 Static<Roster<ParticleSystem>> roster;
-// Systems made and not yet destroyed. The roster keeps room for all of them, so that switching one on in a fight never
-// makes it grow.
-Static<int> existing;
 
 }  // namespace
 
@@ -65,15 +62,18 @@ int ParticleSettings::MostAlive() const {
 // The room is made with the system, which for a pooled effect is while the pool fills: each copy would otherwise take
 // it at its first play, in the middle of a fight, and keep it.
 ParticleSystem& ParticleSystem::AddTo(Object& object, ParticleSettings settings) {
-    roster->Reserve(++*existing);
     return object.Add<ParticleSystem>([&](ParticleSystem& system) {
         system.settings = std::move(settings);
         system.particles.reserve(system.settings.MostAlive());
     });
 }
 
+ParticleSystem::ParticleSystem() {
+    roster->Made();
+}
+
 ParticleSystem::~ParticleSystem() {
-    if (existing.Exists()) --*existing;
+    if (roster.Exists()) roster->Unmade();
 }
 
 void ParticleSystem::Play() {

@@ -102,6 +102,7 @@ public:
     ParticleSettings settings;
 
     static ParticleSystem& AddTo(Object& object, ParticleSettings settings);
+    ParticleSystem();
     ~ParticleSystem() override;
 
     // Starts emitting from the beginning. A looping system that is emitting carries on.

@@ -42,6 +42,14 @@ public:
             places.reserve(std::max(wanted, places.bucket_count() * 3 / 2));
         }
     }
+    // One more that may join has been made: the roster keeps room for all that exist, so that switching them on, in a
+    // fight with more at once than ever, never makes it grow. Returns how many exist.
+    int Made() {
+        Reserve(++made);
+        return made;
+    }
+    // One that may join has been destroyed.
+    void Unmade() { --made; }
     // Rises whenever a member joins or leaves.
     std::uint64_t Version() const { return version; }
 
@@ -85,6 +93,8 @@ private:
     std::unordered_map<const T*, std::size_t> places;
     int walks = 0;
     std::uint64_t version = 0;
+    // Those made that may join, members or not.
+    int made = 0;
 };
 
 }  // namespace engine

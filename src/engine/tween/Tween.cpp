@@ -60,10 +60,14 @@ namespace {
 
 using Time::kClockSlack;
 
-// In the order made. Ended tracks stay until the next pass is over, so killing never frees a running one.
-Static<std::vector<std::shared_ptr<TweenTrack>>> tracks;
 // Room for the tweens of a big fight from the first, so that the list does not grow as the fights grow.
 constexpr std::size_t kTrackRoom = 512;
+// In the order made. Ended tracks stay until the next pass is over, so killing never frees a running one.
+Static<std::vector<std::shared_ptr<TweenTrack>>> tracks{[] {
+    std::vector<std::shared_ptr<TweenTrack>> room;
+    room.reserve(kTrackRoom);
+    return room;
+}};
 
 // By value, since a callback may replace itself.
 void Call(Callback callback) {
@@ -249,7 +253,6 @@ Tween Tweens::Start(Ref<const Referent> target, float duration, TweenMotion moti
                      .hasTarget = static_cast<bool>(target)};
     // Not in one block with its count of handles: a pooled unit keeps the handle of its last tween while it waits,
     // and that would keep the whole of the finished tween too.
-    if (tracks->capacity() < kTrackRoom) tracks->reserve(kTrackRoom);
     return Tween(tracks->emplace_back(std::shared_ptr<TweenTrack>(new TweenTrack(std::move(track)))));
 }
 
