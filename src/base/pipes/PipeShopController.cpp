@@ -203,7 +203,7 @@ Ref<PipeLine> PipeShopController::GivePipe(const std::string& id, int rotationIn
     const Shared<PipeData> pipeData = FindPipeDataById(id);
     const Ref<PipeLine> piece = tile.HasPipe() || tile.IsStone() ? nullptr : MakePipe(pipeData, rotationIndex);
     if (!piece) return nullptr;
-    piece->CurentPipeData = pipeData;
+    // Without the shop's data, as it was never paid for: the trash gives nothing back for it.
     PipeLineManager& board = *PipeLineManager::Instance();
     board.AddPipe(piece);
     tile.PlacePipe(piece);

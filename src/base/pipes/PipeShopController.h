@@ -34,7 +34,8 @@ public:
     // Leaves the piece's tutorial step as its template has it. Null when the slot stays empty.
     engine::Ref<PipeLine> CreatePipeInSlotWithRotation(int slotIndex, engine::Shared<PipeData> pipeData,
                                                        int rotationIndex);
-    // Lays a piece on an empty tile as if it had been bought and dropped there, but for nothing. Null when it cannot.
+    // Lays a piece on an empty tile as if it had been bought and dropped there, but for nothing, so that trashing it
+    // refunds nothing. Null when it cannot.
     engine::Ref<PipeLine> GivePipe(const std::string& id, int rotationIndex, TilePipe& tile);
     engine::Shared<PipeData> FindPipeDataById(const std::string& id) const;
     // A random one of that kind.

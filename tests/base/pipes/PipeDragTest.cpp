@@ -53,9 +53,16 @@ TEST_F(PipeDragTest, BuyingRerollingMergingSwappingAndTrashingEachCostTheRightGo
     EXPECT_TRUE(At(1, 1)->IsConnected() && game->Sees("+2"));
 
     Drag("Piece_2_1", "Trash");
-    EXPECT_EQ(Gold(), gold + 3);
+    EXPECT_EQ(Gold(), gold += 3);
     EXPECT_FALSE(corner);
     EXPECT_EQ(Board().GetAllPipes().Count(), 2);
+
+    // A piece laid for a lesson was never bought.
+    const Ref<PipeLine> given = Shop().GivePipe(kLeftUp.id, kLeftUp.rotation, *Board().GetTileAt(3, 3));
+    ASSERT_TRUE(given);
+    Drag("Piece_3_3", "Trash");
+    EXPECT_FALSE(given);
+    EXPECT_EQ(Gold(), gold);
 }
 
 TEST_F(PipeDragTest, OnlyTwinsBelowTheHighestRarityMerge) {
