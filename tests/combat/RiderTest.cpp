@@ -75,7 +75,8 @@ TEST_F(RiderTest, StaysPutAndHoldsHisFireDuringAPause) {
 }
 
 TEST_F(RiderTest, TurnsToTheNearestZombieInRangeAndStaysOnItUntilItFalls) {
-    Dummy({0, 0, 10.1f});
+    // Its body, 0.3 round its middle, stops short of the range.
+    Dummy({0, 0, 10.4f});
     Step();
     EXPECT_FALSE(attack.HasTarget());
 
@@ -87,6 +88,26 @@ TEST_F(RiderTest, TurnsToTheNearestZombieInRangeAndStaysOnItUntilItFalls) {
     EXPECT_EQ(nearer.CurrentHealth(), 100);
     EXPECT_TRUE(WaitUntil([&] { return nearer.CurrentHealth() == 90; }, 2));
     EXPECT_TRUE(first->IsDead());
+}
+
+TEST_F(RiderTest, AZombieWhoseBodyReachesIntoHisRangeIsChosenAndHeld) {
+    attack.mountedAttackRange = 7;
+    auto& edge = Dummy({0, 0, 7.4f});
+    Step();
+    EXPECT_FALSE(attack.HasTarget());
+
+    // Its middle stays beyond the range, its body does not.
+    edge.Owner().SetPosition({0, 0, 7.2f});
+    Step();
+    EXPECT_EQ(attack.GetTargetPosition(), edge.Owner().Position());
+    const auto& nearer = Dummy({0, 0, 3});
+    Wait(2.5f);
+    EXPECT_LE(edge.CurrentHealth(), 80);
+    EXPECT_EQ(nearer.CurrentHealth(), 100);
+
+    edge.Owner().SetPosition({0, 0, 7.4f});
+    Step();
+    EXPECT_EQ(attack.GetTargetPosition(), nearer.Owner().Position());
 }
 
 TEST_F(RiderTest, ShootsInAWiderConeFromTheSaddle) {

@@ -1,5 +1,7 @@
 #include "combat/avatar/PlayerAttackController.h"
 
+#include <algorithm>
+
 #include "combat/NearestFirst.h"
 #include "combat/PlayerHeroEntity.h"
 #include "combat/avatar/OstrelPlayerController.h"
@@ -9,6 +11,7 @@
 #include "combat/enemies/BaseEnemyBehavior.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Shape.h"
 #include "engine/tween/ObjectTweens.h"
 #include "framework/effects/AimRingBehavior.h"
 #include "framework/pools/Pool.h"
@@ -76,9 +79,15 @@ void PlayerAttackController::Hold(Ref<BaseEnemyBehavior> target) {
     if (movementController) movementController->SetTarget(target ? &target->Owner() : nullptr);
 }
 
+// As the search round him would find it: a zombie whose body reaches into the range counts, though its middle may
+// stand beyond.
 bool PlayerAttackController::IsInRange(const BaseEnemyBehavior& enemy) const {
-    return !enemy.IsDead() && enemy.Owner().IsActiveInHierarchy() &&
-           Distance(Owner().Position(), enemy.Owner().Position()) <= CurrentRange();
+    const Object& body = enemy.Owner();
+    if (enemy.IsDead() || !body.IsActiveInHierarchy() || !enemyLayer.Has(body.GetLayer())) return false;
+    const Shape reach = Shape::Sphere(Owner().Position(), CurrentRange());
+    return std::ranges::any_of(body.GetAll<Collider>(), [&reach](const Ref<Collider>& collider) {
+        return collider->IsEnabled() && reach.Overlaps(collider->WorldShape());
+    });
 }
 
 Ref<BaseEnemyBehavior> PlayerAttackController::FindNearestEnemy() const {
@@ -86,9 +95,9 @@ Ref<BaseEnemyBehavior> PlayerAttackController::FindNearestEnemy() const {
     for (const Ref<Collider>& collider : Physics::OverlapSphere(Owner().Position(), CurrentRange(), enemyLayer)) {
         search.Add(collider->Owner());
     }
-    const Ref<Object> nearest = search.Find([this](Object& object) {
+    const Ref<Object> nearest = search.Find([](Object& object) {
         const Ref<BaseEnemyBehavior> enemy = object.Get<BaseEnemyBehavior>();
-        return enemy && IsInRange(*enemy);
+        return enemy && !enemy->IsDead();
     });
     return nearest ? nearest->Get<BaseEnemyBehavior>() : nullptr;
 }
