@@ -118,6 +118,10 @@ TEST_F(HeroesTest, FillsItsSlotsAndGivesEachHeroItsCardsLevel) {
     Player().SpawnCharacter(nullptr, HeroeType::Archer, Rarity::Common, nullptr);
     EXPECT_FALSE(Player().HasCharacter(HeroeType::Archer));
     EXPECT_EQ(Player().CountSpawnHero(), 2);
+
+    // Full is every slot and the main spot, and no more.
+    Player().Reload();
+    EXPECT_FALSE(Player().IsFullHeroes());
 }
 
 TEST_F(HeroesTest, AnUpgradeRaisesRarityAndDamageUpToGodlike) {

@@ -5,6 +5,7 @@
 #include "combat/avatar/PlayerAttackController.h"
 #include "combat/avatar/PlayerMovementController.h"
 #include "content/scenes/Rider.h"
+#include "engine/anim/Animator.h"
 #include "framework/effects/AimRingBehavior.h"
 #include "framework/input/InputSignals.h"
 #include "run/CameraFraming.h"
@@ -118,6 +119,20 @@ TEST_F(RiderTest, ShootsInAWiderConeFromTheSaddle) {
     animation.DismountHorse();
     Wait(2);
     EXPECT_EQ(zombie.CurrentHealth(), 90);
+}
+
+TEST_F(RiderTest, StrikesHisPoseAtOnceRatherThanBlendingIntoIt) {
+    Object& probe = animation.animator->Owner().AddChild("Probe");
+    auto states = std::make_shared<AnimatorController>();
+    states->State("HorseIdle", Clip::Loop().Hold("Probe", {0, 0, 0}))
+        .State("HorseAttack", Clip::Loop().Hold("Probe", {0, 90, 0}));
+    animation.animator->SetController(states);
+    Step();
+
+    animation.PlayAttackAnimation();
+    Step();
+    const ScopedPose pose;
+    EXPECT_NEAR(probe.LocalEulerAngles().y, 90, 0.01f);
 }
 
 TEST_F(RiderTest, WalksAsAHarmlessGhostForTwoSecondsThenReturnsMounted) {

@@ -19,6 +19,7 @@ namespace {
 // Lets the soldier get clear of the gate first.
 constexpr float kFirstCopyDelay = 0.1f;
 constexpr float kRingRadius = 0.1f;
+constexpr float kRidingSizeDelay = 0.1f;
 
 }  // namespace
 
@@ -69,6 +70,8 @@ void TriggerSpawner::CreateNewSoldier(const ArmySoldierAI& originalSoldier, int 
         CalculateSpawnPosition(body.Position(), index), body.Rotation());
     if (!copy) return;
 
+    // He rides the pipes at half size, as he comes from the pool, and is put so again once clear of the gate.
+    copy->CallAfter(kRidingSizeDelay, [copy] { copy->Owner().SetLocalScale(ArmySoldierBehavior::kRidingScale); });
     copy->SetPointEnd(originalSoldier.PointEnd());
     if (originalSoldier.GetSoldierPath().empty()) return;
     copy->SetSoldierPath(originalSoldier.GetSoldierPath());

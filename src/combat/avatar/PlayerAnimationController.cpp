@@ -28,7 +28,7 @@ void PlayerAnimationController::OnEnable() {
 
 void PlayerAnimationController::ChangeAnimationState(PlayerAnimationStates state) {
     playerstates = state;
-    if (animator) animator->CrossFade(EnumName(state));
+    if (animator) animator->Play(EnumName(state));
 }
 
 void PlayerAnimationController::PlayAttackAnimation() {

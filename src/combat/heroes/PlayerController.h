@@ -55,7 +55,8 @@ public:
     // In the order they were spawned.
     engine::List<Hero>& Characters() { return characters; }
     int CountSpawnHero() const { return countSpawnHero; }
-    bool IsFullHeroes() const { return characters.Count() > slots.Count(); }
+    // Every slot and the main spot taken. More heroes than that, as when the main hero is summoned twice, do not count.
+    bool IsFullHeroes() const { return characters.Count() == slots.Count() + 1; }
     bool HasCharacter(HeroeType type) const { return !HeroesOf(type).empty(); }
     // The kind's record, or null.
     engine::Shared<Character> GetCharacter(HeroeType type) const;

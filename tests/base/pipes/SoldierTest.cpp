@@ -53,6 +53,20 @@ TEST_F(SoldierTest, SoldiersRideTheLineMultiplyAtBothGatesAndWinTheWave) {
     game->Until("Wave 1 Completed !!", 60);
 }
 
+TEST_F(SoldierTest, AGateCopyIsSetToRidingSizeATenthOfASecondAfterItAppears) {
+    Lay(kHouseUp, 1, 0);
+    Lay(kUpright, 1, 1);
+    Lay(kUpright, 1, 2);
+    game->Tap("Fight");
+    ASSERT_TRUE(game->WaitUntil([] { return Soldiers() == 2; }, 3));
+    Object& copy = SoldierAt(1).Owner();
+    copy.SetLocalScale(1);
+    game->Wait(0.05f);
+    EXPECT_EQ(copy.LocalScale(), Vec3(1));
+    game->Wait(0.1f);
+    EXPECT_EQ(copy.LocalScale(), Vec3(ArmySoldierBehavior::kRidingScale));
+}
+
 TEST_F(SoldierTest, EachCheckStartsAFaultyLineOnItsRouteAndStopsItAgain) {
     Board().GetTileAt(2, 2)->SetType(TilePipe::Type::Stone);
     PipeLine& house = Lay(kHouseRight, 1, 1);
