@@ -1,10 +1,11 @@
 # Fails when an include runs against the layers:
 #   app, tools, tests -> content -> game -> engine -> libraries
-# or when a platform library is included anywhere but in a .cpp file of the engine.
+# or when a platform library, the log library or FreeType is included anywhere but in a .cpp file of the engine.
+# The six folders of the game are one layer here, and may include each other.
 # Run as: cmake -DROOT=<repository> -P CheckIncludes.cmake
 
 set(game "framework|data|run|combat|base|meta")
-set(libraries "SDL|GL/|GLES|EGL/|KHR/|bullet/|bt[A-Z]|Bullet[A-Z][a-z]+/|LinearMath/|recastnavigation/|Recast|Detour|AL/|sqlite3")
+set(libraries "SDL|GL/|GLES|EGL/|KHR/|bullet/|bt[A-Z]|Bullet[A-Z][a-z]+/|LinearMath/|recastnavigation/|Recast|Detour|AL/|sqlite3|spdlog/|ft2build|freetype")
 set(include "^[ \t]*#[ \t]*include[ \t]*")
 
 file(GLOB_RECURSE files RELATIVE ${ROOT}
@@ -25,7 +26,8 @@ foreach(file IN LISTS files)
 
     set(forbidden "[\"<](${above})/")
     if(NOT file MATCHES "^src/engine/.*\\.cpp$")
-        string(APPEND forbidden "|[\"<](${libraries})")
+        # FreeType names its headers through macros.
+        string(APPEND forbidden "|[\"<](${libraries})|FT_[A-Z0-9_]+_H")
     endif()
 
     file(STRINGS ${ROOT}/${file} lines REGEX "${include}(${forbidden})")
