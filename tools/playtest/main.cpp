@@ -23,7 +23,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"script", "FILE [--draw]", "runs one step a line (- for standard input); --draw draws and times each frame",
      playtest::ScriptCommand},
-    {"bench", "--units N [--shot FILE]", "times an endless battle of that many live units", playtest::BenchCommand},
+    {"bench", "--units N [--shot FILE]", "times an endless battle of that many live units, in a new game",
+     playtest::BenchCommand},
     {"bot", "--chapters N [--idle | --novice]",
      "plays from a fresh save as a sensible player would, or as an idle one, or as a newcomer", playtest::BotCommand},
     {"monkey", "--minutes M",

@@ -32,6 +32,8 @@ constexpr int kChapterIndex = 29;
 constexpr float kEndless = 1e9f;
 constexpr int kMusterFrames = 300;
 constexpr float kScreenChangeSeconds = 2;
+// Marks a save as one that a staged battle began.
+constexpr const char* kStagedSaveKey = "StagedBattle";
 // A wave's kills share one purse. This wave gets a new one every second, so that coins keep dropping.
 constexpr int kPurseFrames = 60;
 constexpr int kFewestKillsToAPurse = 30;
@@ -73,7 +75,18 @@ Ref<CombatUnit> SendSoldier(int number) {
     return soldier->ArmySoldierBehavior();
 }
 
+// Whatever an earlier battle left in the save, or a player, would change this one: the first launch of a save goes
+// straight into a level, and any other through the menu. So each battle begins a new game, and only on a save that is
+// new or was one of these.
+void StartNewGame() {
+    if (!Store::Keys().empty() && Store::GetInt(kStagedSaveKey) != 1)
+        throw Failure("the battle needs a new save folder, or one that it used before: this one holds a game");
+    Store::DeleteAll();
+    Store::SetInt(kStagedSaveKey, 1);
+}
+
 void OpenLevel(Driver& driver) {
+    StartNewGame();
     driver.SkipTutorial();
     Store::SetInt(DataManager::LEVEL_KEY, kChapterIndex);
     driver.Launch();
