@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -11,6 +13,7 @@
 #include "combat/BaseDamageableEntity.h"
 #include "combat/avatar/OstrelPlayerController.h"
 #include "data/DataManager.h"
+#include "data/HeroCardData.h"
 #include "data/tables/GameConfig.h"
 #include "engine/core/EnumName.h"
 #include "engine/store/Store.h"
@@ -82,8 +85,15 @@ protected:
 
     // Enough to upgrade the first hero of the deck.
     static void GiveSpareCards() {
-        DataManager::Instance()->CardsCollectionData()[0]->Quantity = 20;
+        SetFirstHerosCopies(20);
         DataManager::AddCoins(5000);
+    }
+
+    // The cards page reads them again from the save whenever it opens.
+    static void SetFirstHerosCopies(int copies) {
+        DataManager& data = *DataManager::Instance();
+        data.CardsCollectionData()[0]->Quantity = copies;
+        data.SaveHeroCollection(data.CardsCollectionData());
     }
 
     // Through the hints between the steps.
@@ -261,6 +271,38 @@ TEST_F(TutorialTest, AStepThatCannotBePaidForWaitsForTheCoinsAndLeavesThePlayerF
     for (const TutorialStepID step : {Pick_Card, Upgrade_Card}) FollowHandTo(step);
     FollowHand(*game);
     EXPECT_TRUE(Tutorial::IsDone(Upgrade_Card));
+}
+
+// A tap on a hero of the deck opens the popup, which is the end of the first step, whether or not he can be upgraded.
+TEST_F(TutorialTest, AnUpgradeThatCannotBeMadeLeavesThePlayerFreeAndIsTaughtOnceItCan) {
+    struct Shortage {
+        const char* name;
+        int coins;
+        int copies;
+    };
+    const Shortage shortages[] = {{"no coins", INT_MAX, 0}, {"too few coins", 1, 0}, {"too few copies", 0, 1}};
+    for (const Shortage& shortage : shortages) {
+        SCOPED_TRACE(shortage.name);
+        game.emplace(playtest::Driver::Options{});
+        SkipAllBut(Card_Menu, Learn_Talent);
+        game->Launch();
+        ASSERT_TRUE(game->WaitUntil([] { return Shows(Card_Menu); }));
+        DataManager& data = *DataManager::Instance();
+        const int level = data.CardsCollectionData()[0]->Level;
+        SetFirstHerosCopies(data.GetUpgradeCardHeroCount(level) - shortage.copies);
+        const int price = data.GetUpgradeCardHeroPrice(level);
+        DataManager::AddCoins(price - std::min(shortage.coins, price) - DataManager::GetCoins());
+        FollowHand(*game);
+        Go("DeckSlot1");
+        EXPECT_TRUE(Tutorial::IsDone(Pick_Card));
+
+        ASSERT_TRUE(game->WaitUntil([] { return !playtest::IsTutorialBusy(); }, 3)) << "the popup is locked";
+        for (const char* button : {"HeroPopupClose", "DeckSlot1", "HeroPopupClose"}) Go(button);
+        GiveSpareCards();
+        for (int move = 0; move < 3 && !Tutorial::IsDone(Upgrade_Card); ++move) FollowHand(*game, 3);
+        EXPECT_TRUE(Tutorial::IsDone(Upgrade_Card));
+        EXPECT_EQ(data.CardsCollectionData()[0]->Level, level + 1);
+    }
 }
 
 TEST_F(TutorialTest, ACardLessonBrokenOffIsTakenUpAfterARelaunch) {

@@ -70,11 +70,20 @@ bool CanUpgradeDeck() {
 Cue DeckCue(const TabMenu& tabs, const DeckBuilder& deck) {
     if (!IsOpen(tabs, Tab::Card_Menu)) return std::nullopt;
     for (const Ref<HeroCardBuildUI>& slot : deck.cardBuildslots) {
-        if (!slot->GetCardData() || !CanUpgrade(*slot->GetCardData())) continue;
+        if (!slot->GetCardData() || !CanUpgrade(*slot->GetCardData()) || !CanTap(slot->Owner())) continue;
         return TutorialCue::Tap(slot->Owner(),
                                 "This hero has a card to spare.\n" + Stress("Tap him") + " to take a look.");
     }
     return std::nullopt;
+}
+
+// The popup may show a hero who cannot be upgraded yet, whose button takes no taps: then the step stands aside, and
+// the player is free. Closed, it is opened again on a hero who can.
+Cue UpgradeCue(const TabMenu& tabs, const DeckBuilder& deck) {
+    const Button& upgrade = *deck.popupUpgradeCardHero->upgradeButton;
+    if (!upgrade.Owner().IsActiveInHierarchy()) return DeckCue(tabs, deck);
+    if (!upgrade.IsInteractable()) return std::nullopt;
+    return TutorialCue::Tap(upgrade.Owner(), Stress("Upgrade") + " him! He keeps his\nlevel in every battle.");
 }
 
 void AddCardSteps(SceneParts& scene, StepBuilder& steps) {
@@ -83,16 +92,16 @@ void AddCardSteps(SceneParts& scene, StepBuilder& steps) {
     steps.AddMenuStep(Card_Menu,
                       TapStep(ButtonOf(tabs, Tab::Card_Menu),
                               "Let's strengthen your army.\nOpen your " + Stress("Cards") + ".", kAboveTabBar));
-    // Without the coins it waits, and the player is free meanwhile.
+    // Without the coins or the copies both wait, and the player is free meanwhile.
     steps.AddMenuStep(Pick_Card, {.cue = [&tabs, &deck] { return DeckCue(tabs, deck); },
                                   .canBeFinished = CanUpgradeDeck,
                                   .wordsAt = kAboveTabBar});
-    steps.AddMenuStep(Upgrade_Card,
-                      TapStep(deck.popupUpgradeCardHero->upgradeButton->Owner(),
-                              Stress("Upgrade") + " him! He keeps his\nlevel in every battle.", kAbovePopup));
+    steps.AddMenuStep(Upgrade_Card, {.cue = [&tabs, &deck] { return UpgradeCue(tabs, deck); },
+                                     .canBeFinished = CanUpgradeDeck,
+                                     .wordsAt = kAbovePopup});
     steps.AddMenuStep(Back_to_fight, TapStep(*scene.mainPage->FindDescendant("Play"),
                                              "The horde won't wait.\nTap " + Stress("Play") + "!", kMidScreen));
-    steps.AddLesson({Pick_Card, Pick_Card, [&tabs] { return IsOpen(tabs, Tab::Card_Menu); }});
+    steps.AddLesson({Pick_Card, Upgrade_Card, [&tabs] { return IsOpen(tabs, Tab::Card_Menu); }});
 }
 
 // Null when the bag shows nothing. A full bag can be scrolled, even from inside the cut-out.
@@ -150,9 +159,9 @@ void AddTalentSteps(SceneParts& scene, StepBuilder& steps) {
 // Some lessons wait for the player to open a tab. This is the tab of the next one that could be finished.
 std::optional<Tab> NextTabToVisit() {
     if (!Tutorial::IsDone(Card_Menu)) return std::nullopt;
-    const bool cardsWait = !Tutorial::IsDone(Pick_Card) && CanUpgradeDeck();
-    if (cardsWait && (Tutorial::IsRunning(Pick_Card) || !TutorialManager::instance()->IsStepActive()))
-        return Tab::Card_Menu;
+    const bool cardsWait = !Tutorial::IsDone(Upgrade_Card) && CanUpgradeDeck();
+    const bool cardsRun = Tutorial::IsRunning(Pick_Card) || Tutorial::IsRunning(Upgrade_Card);
+    if (cardsWait && (cardsRun || !TutorialManager::instance()->IsStepActive())) return Tab::Card_Menu;
     if (TutorialManager::instance()->IsStepActive()) return std::nullopt;
     if (Tutorial::IsCurrent(Upgrade_Card)) return Tab::Main_Menu;
     DataManager& data = *DataManager::Instance();
