@@ -64,6 +64,7 @@ void CharacterBehaviour::Initialise(const Character& character, Vec3 position) {
     if (fights) TakeUpArms();
 }
 
+// Its aim point goes with it. Every level summons its heroes afresh, and the points left behind would pile up.
 void CharacterBehaviour::OnDestroy() {
     if (playerTarget) playerTarget->Destroy();
 }
