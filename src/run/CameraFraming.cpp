@@ -57,16 +57,19 @@ CameraFraming::Framed CameraFraming::Frame(const Shot& shot, Vec3 leashed, Vec3 
     const Vec2 low = Vec2(-1, -1 + shot.bottomBand * bandScale) + inset;
     const Vec2 high = Vec2(1, 1 - shot.topBand * bandScale) - inset;
 
-    std::vector<Vec3> points = shot.keep;
-    for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) points.push_back(place + side * targetRadius);
-    points.push_back(place + kUp * targetHeight);
+    std::vector<Vec3> needed = shot.keep;
+    for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) needed.push_back(place + side * targetRadius);
+    needed.push_back(place + kUp * targetHeight);
+    std::vector<Vec3> wanted = needed;
+    wanted.insert(wanted.end(), shot.keepWhenRoom.begin(), shot.keepWhenRoom.end());
+    if (shot.gather) shot.gather(wanted);
 
     const Quat rotation = shot.camera->Owner().Rotation();
     const Quat toView = glm::inverse(rotation);
     const float sinPitch = std::max(-(rotation * kForward).y, 0.1f);
 
     // Slides the focus until every point is in bounds, and tells whether they all are.
-    const auto slideIntoView = [&](Framed& frame, bool squeezed) {
+    const auto slideIntoView = [&](const std::vector<Vec3>& points, Framed& frame, bool squeezed) {
         frame.focus = leashed;
         for (int slide = 0; slide < kSlides; ++slide) {
             const Vec3 eye = frame.focus + shot.offset * frame.pull;
@@ -92,10 +95,17 @@ CameraFraming::Framed CameraFraming::Frame(const Shot& shot, Vec3 leashed, Vec3 
         return false;
     };
 
-    Framed frame{leashed, 1};
-    while (true) {
-        const bool farthestAllowed = frame.pull >= farthest;
-        if (slideIntoView(frame, farthestAllowed) || farthestAllowed) return frame;
-        frame.pull = std::min(frame.pull + kPullStep, farthest);
-    }
+    // Backs away until the points fit, and tells whether they do.
+    const auto backAway = [&](const std::vector<Vec3>& points, Framed& frame) {
+        frame = {leashed, 1};
+        while (true) {
+            const bool farthestAllowed = frame.pull >= farthest;
+            const bool fits = slideIntoView(points, frame, farthestAllowed);
+            if (fits || farthestAllowed) return fits;
+            frame.pull = std::min(frame.pull + kPullStep, farthest);
+        }
+    };
+    Framed frame;
+    if (!backAway(wanted, frame) && wanted.size() > needed.size()) backAway(needed, frame);
+    return frame;
 }

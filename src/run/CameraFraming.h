@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/List.h"
@@ -24,6 +25,10 @@ public:
         engine::Vec3 offset{0};
         // Points of the field that stay in view while this camera is live.
         std::vector<engine::Vec3> keep;
+        // Points that stay in view too while there is room for them all, even at the farthest.
+        std::vector<engine::Vec3> keepWhenRoom;
+        // Adds more of those, for what moves about, found afresh in each frame.
+        std::function<void(std::vector<engine::Vec3>&)> gather;
         // The HUD's bands at the top and the bottom, in reference pixels of the 1080 x 1920 layout.
         float topBand = 0;
         float bottomBand = 0;

@@ -43,6 +43,10 @@ public:
     // A dragged piece floats this high, and as far beyond the finger, which would otherwise hide it.
     static constexpr float PIPE_HEIGHT = 0.65f;
 
+    // Where a finger must be on the ground to hold over `spot` a piece that it lifted, at the piece's picture, from
+    // where it lay at `rest`: the piece keeps the gap between them as well as floating ahead.
+    static engine::Vec3 FingerToHoldOver(engine::Vec3 spot, engine::Vec3 rest);
+
     // Raised whenever the piece has come to rest.
     engine::Event<> OnPlace;
     engine::Event<TypeRarity> OnRarityChanged;

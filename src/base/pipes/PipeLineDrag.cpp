@@ -8,10 +8,12 @@
 #include "base/pipes/TilePipe.h"
 #include "base/pipes/TrashPipePlace.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/ObjectTweens.h"
 #include "framework/effects/ParticlesController.h"
+#include "framework/input/ObjectInputHandler.h"
 #include "framework/sound/Audio_Manager.h"
 #include "run/GameManager.h"
 #include "run/tutorial/Tutorial.h"
@@ -34,12 +36,20 @@ std::optional<GuidedMove> CurrentGuidedMove() {
     return std::nullopt;
 }
 
+Vec3 WhereItTakes(const TilePipe& tile) {
+    return tile.Owner().Position();
+}
+
+Vec3 WhereItTakes(const TrashPipePlace& trash) {
+    return trash.DropPoint();
+}
+
 // The first of equally near ones wins.
 template <class T>
 Ref<T> Nearest(const List<Ref<T>>& places, Vec3 point, float reachSquared) {
     Ref<T> nearest;
     for (const Ref<T>& place : places) {
-        const float distanceSquared = SqrLength(place->Owner().Position() - point);
+        const float distanceSquared = SqrLength(WhereItTakes(*place) - point);
         if (distanceSquared >= reachSquared) continue;
         reachSquared = distanceSquared;
         nearest = place;
@@ -52,6 +62,12 @@ Tween FlyTo(PipeLine& piece, Vec3 point) {
 }
 
 }  // namespace
+
+Vec3 PipeLine::FingerToHoldOver(Vec3 spot, Vec3 rest) {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 lifted = camera ? ObjectInputHandler::GetWorldPosition(camera->WorldToScreenPoint(rest)) : rest;
+    return Flat(spot - (rest - lifted)) - kForward * PIPE_HEIGHT;
+}
 
 void PipeLine::OnDragStart(Vec3 worldPosition) {
     if (!IsActiveAndEnabled() || !MayBeLifted()) return;

@@ -249,10 +249,11 @@ Shared<Mesh> TrashMesh() {
     return Meshes::Get("Trash", [] {
         constexpr int kSides = 10;
         return MeshBuilder()
-            .TaperedCylinder(0.34f, 0.44f, 0.5f, {.at = {0, 0.25f, 0}, .color = kRed.Shaded(0.9f)}, kSides)
-            .Torus(0.44f, 0.06f, {.at = {0, 0.5f, 0}, .color = kSteel}, kSides)
+            .TaperedCylinder(0.34f, 0.44f, kBinHeight, {.at = {0, kBinHeight / 2, 0}, .color = kRed.Shaded(0.9f)},
+                             kSides)
+            .Torus(0.44f, 0.06f, {.at = {0, kBinHeight, 0}, .color = kSteel}, kSides)
             .Torus(0.37f, 0.04f, {.at = {0, 0.1f, 0}, .color = kIron}, kSides)
-            .Disc(0.42f, {.at = {0, 0.505f, 0}, .color = kInk}, kSides)
+            .Disc(0.42f, {.at = {0, kBinHeight + 0.005f, 0}, .color = kInk}, kSides)
             .ShadeFoot()
             .Build();
     });

@@ -35,6 +35,8 @@ inline constexpr float kStallHeight = 0.14f;
 inline constexpr float kStallCounter = 1.12f;
 inline constexpr float kStallFoot = 0.21f;
 engine::Shared<engine::Mesh> StallMesh();
+// The bin, which stands this high.
+inline constexpr float kBinHeight = 0.5f;
 engine::Shared<engine::Mesh> TrashMesh();
 
 inline constexpr float kFieldGateWidth = 1.7f;

@@ -48,7 +48,7 @@ void AddHand(TutorialGuide& guide) {
     Object& end = AddRect(guide.handGroup, "DragEnd", Place::Center({})).Owner();
     const ImageOptions ring{.sprite = UiSprites::Ring, .color = UiColors::Yellow};
     guide.dragMarks = {AddImage(start, "LiftMark", Place::Center({140, 124}), ring).Owner(),
-                       AddImage(end, "DropMark", Place::Center({116, 100}, {0, 18}), ring).Owner()};
+                       AddImage(end, "DropMark", Place::Center({116, 100}), ring).Owner()};
 
     guide.hand = AddRect(guide.handGroup, "Hand", Place::Center({})).Owner().Add<TutorialHand>();
     guide.hand->hand = AddIcon(guide.hand, "Picture", {.pivot = kFingertip, .sizeDelta = kHandSize}, "hand").GetRect();

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "base/pipes/PipeLine.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
@@ -14,8 +15,6 @@ namespace {
 // How far the light reaches around a piece or a tile, and around a building slot, in metres.
 const Vec3 kAroundPiece{0.7f, 0, 1.05f};
 const Vec3 kAroundSlot{1.25f, 0, 1.5f};
-// A carried piece floats ahead of the finger, so the finger stops this short of the tile's middle.
-constexpr float kShortOfTile = 0.32f;
 // Off a widget's middle, so that the hand leaves its label readable.
 const Vec2 kTapSpot{0.8f, 0.36f};
 // Clear of the board, where a touch would not start the joystick. A share of the screen, and canvas units.
@@ -44,8 +43,11 @@ std::optional<TutorialCue> TutorialCue::Tap(const Object& widget, std::string te
 }
 
 TutorialCue TutorialCue::Drag(Vec3 piece, Vec3 tile, std::string text) {
-    return {Gesture::Drag, std::move(text), Around({piece, tile}, kAroundPiece), OnScreen(piece),
-            OnScreen(tile - kForward * kShortOfTile)};
+    // A carried piece floats ahead of the finger, so the finger stops short of the tile, where the piece is held over
+    // its middle.
+    const Vec3 finger = TemplateSystems::PipeLine::FingerToHoldOver(tile, piece);
+    return {Gesture::Drag, std::move(text), Around({piece, tile, finger}, kAroundPiece), OnScreen(piece),
+            OnScreen(finger)};
 }
 
 TutorialCue TutorialCue::Ride(Vec3 rider, Vec3 goal, std::string text) {

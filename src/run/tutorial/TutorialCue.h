@@ -24,7 +24,7 @@ struct TutorialCue {
     // Nothing when the widget is switched off. `card` is a panel around it to light instead, and has no other button.
     static std::optional<TutorialCue> Tap(const engine::Object& widget, std::string text,
                                           const engine::Object* card = nullptr);
-    // Of a pipe piece, between two places on the field.
+    // Of a pipe piece, from where it lies to the tile that takes it. The hand ends where the finger holds it there.
     static TutorialCue Drag(engine::Vec3 piece, engine::Vec3 tile, std::string text);
     // A pull on the joystick that takes the rider towards the goal.
     static TutorialCue Ride(engine::Vec3 rider, engine::Vec3 goal, std::string text);

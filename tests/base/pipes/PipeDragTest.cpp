@@ -1,10 +1,20 @@
 #include "TroopLineTest.h"
+#include "base/pipes/GuidedMove.h"
+#include "base/pipes/TrashPipePlace.h"
 #include "content/models/PipeModels.h"
 #include "content/scenes/Field.h"
+#include "engine/core/EnumName.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiRect.h"
+#include "playtest/Hand.h"
+#include "run/tutorial/Tutorial.h"
+#include "run/tutorial/TutorialGuide.h"
+#include "run/tutorial/TutorialManager.h"
+#include "run/tutorial/TutorialStepController.h"
 
 using namespace engine;
 using namespace TemplateSystems;
@@ -203,6 +213,40 @@ TEST_P(HeldPieceTest, APieceLandsOnTheTileThatItIsDrawnOver) {
     }
 }
 
+// A finger on the bin's icon, or a piece in hand drawn over the bin, is a piece for the bin: no tile lights, a bought
+// piece goes for half its price, and one from the shop flies back unbought.
+TEST_P(HeldPieceTest, APieceHeldByTheBinsIconOrDrawnOverTheBinGoesIntoIt) {
+    const Vec2 icon = OnScreen(FindObject("Trash")->GetInChildren<Canvas>()->Owner().Position());
+    const Vec2 bin = OnScreen(Vec3(content::field::kTrash) + kUp * (content::kBinHeight / 2));
+    const auto noTileLit = [] {
+        return std::ranges::all_of(Board().GetAllTiles(), [](const Ref<TilePipe>& tile) {
+            return tile->_renderer->color == tile->_normalColor;
+        });
+    };
+    for (const bool drawnOver : {false, true}) {
+        for (const bool fromShop : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", drawnOver ? "drawn over the bin" : "finger on the icon",
+                                     fromShop ? "from the shop" : "bought"));
+            Level().InitGold(1000);
+            const Ref<PipeLine> piece = fromShop ? Ref<PipeLine>(Offer(0, kAcross)) : Lay(kAcross, 3, 0);
+            const int gold = Gold();
+            const int refund = CeilToInt(0.5 * piece->CurentPipeData->pipeCost);
+            game->Press(OnScreen(piece->Owner().Position()));
+            game->Slide(icon, 10);
+            for (int nudge = 0; drawnOver && nudge < 8; ++nudge) game->Slide(game->Finger() + bin - DrawnAt(*piece), 2);
+            ASSERT_TRUE(piece->IsDragging());
+            EXPECT_TRUE(noTileLit());
+            EXPECT_EQ(FindObject("Trash")->Get<TrashPipePlace>()->IsLit(), !fromShop);
+            game->Release();
+            game->Wait(0.2f);
+            EXPECT_TRUE(Board().GetAllPipes().empty());
+            EXPECT_EQ(Gold(), fromShop ? gold : gold + refund);
+            EXPECT_EQ(static_cast<bool>(piece), fromShop);
+            EmptyBoard();
+        }
+    }
+}
+
 // The card that a stall draws is where a finger lifts its piece: its corners, and its front edge, which the slanted
 // camera shows below the counter.
 TEST_P(HeldPieceTest, AFingerAnywhereOnAStallLiftsItsPiece) {
@@ -232,6 +276,55 @@ TEST_P(HeldPieceTest, AFingerAnywhereOnAStallLiftsItsPiece) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HeldPieceTest, testing::Values(Vec2(540, 960), Vec2(1080, 1920), Vec2(1200, 1000)),
+                         [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
+
+}  // namespace
+
+namespace {
+
+// A newcomer's first drags, where the hand shows them: lifted at the ring on the piece, let go in the ring on the
+// board.
+class FirstLessonTest : public GameTest, public testing::WithParamInterface<Vec2> {
+protected:
+    FirstLessonTest() : GameTest({.screenSize = GetParam()}) {}
+
+    static Rect Ring(int mark) {
+        const Ref<TutorialStepController> step = TutorialManager::instance()->CurrentStepController();
+        return step->Owner().Get<TutorialGuide>()->dragMarks[mark]->Get<UiRect>()->ScreenRect();
+    }
+    static Ref<TilePipe> GuidedTile(TutorialStepID step) {
+        const Vec2 offset = std::ranges::find(kGuidedMoves, step, &GuidedMove::step)->tile;
+        return PipeLineManager::Instance()->GetAllTiles().Find(
+            [&](const Ref<TilePipe>& tile) { return tile->position == offset; });
+    }
+};
+
+TEST_P(FirstLessonTest, AFingerAnywhereInTheRingsLaysEachPieceOfTheFirstLine) {
+    using enum TutorialStepID;
+    game->Launch();
+    for (const TutorialStepID step : {Tutorial_Begin, Pick_Pipe_1, Pick_Pipe_2, Pick_Pipe_3}) {
+        SCOPED_TRACE(EnumName(step));
+        if (step == Pick_Pipe_3) {
+            ASSERT_TRUE(playtest::FollowHand(*game, 60));
+        }
+        ASSERT_TRUE(game->WaitUntil([&] { return Tutorial::IsCurrent(step) && playtest::ReadHand(); }));
+        game->Wait(1.5f);
+        const Ref<TilePipe> tile = GuidedTile(step);
+        const Vec2 drop = Ring(1).Center();
+        // Well inside the ring, which a finger covers: its middle, and towards each of its sides.
+        const float inside = std::min(Ring(1).Size().x, Ring(1).Size().y) / 4;
+        game->Press(Ring(0).Center());
+        for (const Vec2& aim : {Vec2(0, inside), Vec2(0, -inside), Vec2(inside, 0), Vec2(-inside, 0), Vec2(0)}) {
+            game->Slide(drop + aim, 10);
+            EXPECT_EQ(tile->_renderer->color, tile->_enterColor) << aim.x << ", " << aim.y;
+        }
+        game->Release();
+        game->Wait(0.3f);
+        EXPECT_TRUE(tile->HasPipe());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstLessonTest, testing::Values(Vec2(540, 960), Vec2(1080, 1920), Vec2(1200, 1000)),
                          [](const auto& shape) { return fmt::format("{}x{}", shape.param.x, shape.param.y); });
 
 }  // namespace
