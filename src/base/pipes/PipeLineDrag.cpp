@@ -36,20 +36,12 @@ std::optional<GuidedMove> CurrentGuidedMove() {
     return std::nullopt;
 }
 
-Vec3 WhereItTakes(const TilePipe& tile) {
-    return tile.Owner().Position();
-}
-
-Vec3 WhereItTakes(const TrashPipePlace& trash) {
-    return trash.DropPoint();
-}
-
 // The first of equally near ones wins.
 template <class T>
 Ref<T> Nearest(const List<Ref<T>>& places, Vec3 point, float reachSquared) {
     Ref<T> nearest;
     for (const Ref<T>& place : places) {
-        const float distanceSquared = SqrLength(WhereItTakes(*place) - point);
+        const float distanceSquared = SqrLength(place->Owner().Position() - point);
         if (distanceSquared >= reachSquared) continue;
         reachSquared = distanceSquared;
         nearest = place;

@@ -28,30 +28,10 @@ void TrashPipePlace::EnableTrashPipePlace() {
 }
 
 void TrashPipePlace::DisableTrashPipePlace() {
-    SetLit(false);
     Owner().SetActive(false);
 }
 
-Vec3 TrashPipePlace::DropPoint() const {
-    return (mouth ? *mouth : Owner()).Position();
-}
-
-bool TrashPipePlace::IsLit() const {
-    return litLook && litLook->IsActive();
-}
-
-void TrashPipePlace::SetLit(bool lit) {
-    if (litLook) litLook->SetActive(lit);
-}
-
-// A piece still in the shop flies back from the bin, so the bin stays dark for it.
-void TrashPipePlace::OnDropEnter(IDraggable& draggable) {
-    const PipeLine* piece = dynamic_cast<PipeLine*>(&draggable);
-    SetLit(piece && !piece->GetShopItem());
-}
-
 void TrashPipePlace::OnDrop(IDraggable& draggable) {
-    SetLit(false);
     if (const Ref<PipeLine> piece = dynamic_cast<PipeLine*>(&draggable)) DeletePipe(*piece);
 }
 

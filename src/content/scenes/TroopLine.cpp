@@ -33,12 +33,9 @@ using namespace TemplateSystems;
 namespace content {
 namespace {
 
-// A tile, or the bin, that a piece in hand would go to.
-const Color kLitPlace = Color::Hex(0xb6ff8c);
-// A piece held with the finger on the bin's icon is beyond the bin, and one drawn over the bin a little nearer; the bin
-// takes a piece in hand nearest to it between the two.
+// How far beyond the bin its mouth is. A piece held with the finger on the bin's icon is farther, and one drawn over
+// the bin a little nearer.
 constexpr float kBinMouthAhead = 0.5f;
-constexpr float kBinGlowSize = 1.15f;
 
 // Narrower than a tile, so that the test at a line's exit misses the tiles beside it.
 constexpr Vec3 kTileCollider{0.8f, 0.04f, 0.8f};
@@ -57,7 +54,7 @@ void BuildTile(Object& root) {
     TilePipe& tile = root.Add<TilePipe>();
     tile._renderer = face;
     face.color = tile._normalColor = palette::kTile;
-    tile._enterColor = kLitPlace;
+    tile._enterColor = Color::Hex(0xb6ff8c);
     tile._redColor = Color::Hex(0xff6464);
     tile._stoneVisual = MeshRenderer::AddTo(root.AddChild("Stone"), TileStoneMesh()).Owner();
     tile._stoneVisual->SetActive(false);
@@ -98,23 +95,18 @@ PipeShopController& AddShop(Object& parent) {
 }
 
 void AddTrash(Object& parent) {
-    Object& trash = parent.AddChild("Trash", field::kTrash);
+    // The bin takes a piece in hand that is nearest to its mouth: high, where a piece floats, and a little beyond the
+    // bin, between where a piece is held with the finger on the icon and where one is drawn over the bin.
+    const Vec3 mouth{0, PipeLine::PIPE_HEIGHT, kBinMouthAhead};
+    Object& trash = parent.AddChild("Trash", Vec3(field::kTrash) + mouth);
     auto& place = trash.Add<TrashPipePlace>();
     // The next build phase brings it back.
     UISystems::UIManager::onMenuSet.Add(&place, &TrashPipePlace::DisableTrashPipePlace);
-    place.mouth = trash.AddChild("Mouth", {0, PipeLine::PIPE_HEIGHT, kBinMouthAhead});
 
-    SpriteRenderer& glow = trash.AddChild("Lit", kUp * 0.03f).Add<SpriteRenderer>();
-    glow.sprite = Sprites::Get("ui/tile");
-    glow.size = Vec2(kBinGlowSize);
-    glow.facing = SpriteRenderer::Facing::Ground;
-    glow.color = kLitPlace;
-    place.litLook = glow.Owner();
-    place.litLook->SetActive(false);
-
-    trash.Add<BlobShadow>().radius = 0.6f;
-    MeshRenderer::AddTo(trash, TrashMesh());
-    AddIcon(AddWorldCanvas(trash, "Sign", {0, kBinHeight + 0.02f, 0}, Vec2(52)), "Icon", Place::Fill(), "bin");
+    Object& bin = trash.AddChild("Can", -mouth);
+    bin.Add<BlobShadow>().radius = 0.6f;
+    MeshRenderer::AddTo(bin, TrashMesh());
+    AddIcon(AddWorldCanvas(bin, "Sign", {0, kBinHeight + 0.02f, 0}, Vec2(52)), "Icon", Place::Fill(), "bin");
 }
 
 void AddSoldierPools(SceneParts& scene) {

@@ -236,7 +236,6 @@ TEST_P(HeldPieceTest, APieceHeldByTheBinsIconOrDrawnOverTheBinGoesIntoIt) {
             for (int nudge = 0; drawnOver && nudge < 8; ++nudge) game->Slide(game->Finger() + bin - DrawnAt(*piece), 2);
             ASSERT_TRUE(piece->IsDragging());
             EXPECT_TRUE(noTileLit());
-            EXPECT_EQ(FindObject("Trash")->Get<TrashPipePlace>()->IsLit(), !fromShop);
             game->Release();
             game->Wait(0.2f);
             EXPECT_TRUE(Board().GetAllPipes().empty());
