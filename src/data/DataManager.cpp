@@ -7,6 +7,7 @@
 #include "data/SaveFormat.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "framework/widgets/UINoticeManager.h"
@@ -32,13 +33,8 @@ void StoreCollection(std::string_view key, std::string_view name, const Collecti
     }
 }
 
-// What cannot be read is kept under a second key, since the next save overwrites the first.
-void KeepAside(std::string_view key, const std::string& text) {
-    Store::SetString(fmt::format("{}_unreadable", key), text);
-}
-
 // The collection under a key, or nothing when there is none or it cannot be read at all. A damaged record costs only
-// itself: the rest is kept, and the whole text is set aside.
+// itself: the rest is kept, and the whole text is set aside, since the next save overwrites it.
 template <class Collection>
 std::optional<Collection> LoadCollection(std::string_view key, std::string_view name) {
     const std::string text = Store::Describe(key).value_or("");
@@ -47,13 +43,13 @@ std::optional<Collection> LoadCollection(std::string_view key, std::string_view 
         SaveFormat::Reading<Collection> reading = SaveFormat::Read<Collection>(text);
         if (!reading.damage.empty()) {
             LOG_ERROR("Failed to load part of the {}: {}", name, fmt::join(reading.damage, "; "));
-            KeepAside(key, text);
+            Store::KeepAside(key);
             StoreCollection(key, name, reading.collection);
         }
         return std::move(reading.collection);
     } catch (const SaveFormat::Error& failure) {
         LOG_ERROR("Failed to load {}: {}", name, failure.what());
-        KeepAside(key, text);
+        Store::KeepAside(key);
         return std::nullopt;
     }
 }
@@ -61,6 +57,15 @@ std::optional<Collection> LoadCollection(std::string_view key, std::string_view 
 // A flag of the wrong type still counts as set: a second grant would wipe the coins and the collections.
 bool IsNewPlayer() {
     return !Store::HasKey(kFirstRewardKey) || Store::GetInt(kFirstRewardKey, 1) == 0;
+}
+
+// The keys that the new player's gifts are written into. A save that holds any of them has had its gifts, whatever
+// "FirstReward" now says: giving them again would write this load's empty lists over the saved ones. A save without
+// any of them has nothing that the gifts could overwrite, and is given them.
+bool HoldsProgress() {
+    constexpr std::string_view kGiftKeys[] = {UISystems::PlayerPrefsManager::COINSKEY, DataManager::HERO_EQUIPMENT_KEY,
+                                              DataManager::BAG_EQUIPMENT_KEY, DataManager::BUILDING_COLLECTION_KEY};
+    return std::ranges::any_of(kGiftKeys, [](std::string_view key) { return Store::HasKey(key); });
 }
 
 }  // namespace
@@ -77,7 +82,15 @@ void DataManager::Wake() {
 
 void DataManager::LoadData() {
     const Store::Transaction wholeLoad;
-    if (IsNewPlayer()) GrantNewPlayerGifts();
+    if (IsNewPlayer()) {
+        if (HoldsProgress()) {
+            LOG_ERROR("The saved {} was lost on a save that has had its gifts; they are not given again.",
+                      kFirstRewardKey);
+            Store::SetInt(kFirstRewardKey, 1);
+        } else {
+            GrantNewPlayerGifts();
+        }
+    }
     GetCoins();
     GetWallLevel();
     LoadHeroEquipment();
@@ -85,6 +98,22 @@ void DataManager::LoadData() {
     LoadHeroCollection();
     LoadBuildingCollection();
     LoadGameplayData();
+    NoteUnknownRecords();
+}
+
+// A card or building that the tables do not know stays in the collection, unseen, and in the save as it was written,
+// so that nothing is lost to a slip in the tables. The log tells of it.
+void DataManager::NoteUnknownRecords() const {
+    for (const auto& card : cardsCollectionData) {
+        if (!GetInfoDataHero(*card))
+            LOG_WARNING("The hero card {} of hero type {} is kept, but the catalogue has no such hero.", card->Id,
+                        static_cast<int>(card->HeroType));
+    }
+    if (!buildingConfig) return;
+    for (const auto& card : buildingCollectionData) {
+        if (!GetBuildingDataByID(card->buildingID))
+            LOG_WARNING("The building card {} is kept, but the tables have no such building.", card->buildingID);
+    }
 }
 
 void DataManager::GrantNewPlayerGifts() {
@@ -142,7 +171,7 @@ void DataManager::LoadBuildingCollection() {
 
 void DataManager::LoadGameplayData() {
     using Features = List<FeatureKey>;
-    gameplaySessions = std::max(Store::GetInt(GAMEPLAY_SESSIONS_KEY), 0);
+    gameplaySessions = Store::GetInt(GAMEPLAY_SESSIONS_KEY, 0, 0, kMaxInt);
     unlockedFeatures = LoadCollection<Features>(UNLOCKED_FEATURES_KEY, "unlocked features").value_or(Features{});
 }
 

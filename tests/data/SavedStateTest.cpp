@@ -15,7 +15,9 @@ protected:
             manager.herosInfoData = TableOf<HerosInfoConfig>({{.Id = "0", .HP = 100, .LevelUnlock = -1},
                                                               {.Id = "1", .LevelUnlock = -1},
                                                               {.Id = "2", .LevelUnlock = 1},
-                                                              {.Id = "3", .LevelUnlock = -1}});
+                                                              {.Id = "3", .LevelUnlock = -1},
+                                                              {.Id = "4", .LevelUnlock = 1},
+                                                              {.Id = "5", .LevelUnlock = 1}});
             manager.equipmentInfoData = TableOf<EquipmentInfoConfig>(
                 {{.ID = "130010", .Rarity = TypeRarity::Rate, .HP = 9}, {.ID = "100002", .Damage = 4, .HP = 25}});
             manager.buildingConfig =
@@ -47,9 +49,13 @@ TEST_F(SavedStateTest, ANewPlayerGetsTheGiftsInTheExactSavedForm) {
     };
     EXPECT_EQ(WholeStore(), expected);
 
+    // A debt is stored as it is, but never shown: read back, it is damage.
     DataManager::AddCoins(-130);
+    EXPECT_EQ(Store::GetInt("COINS"), -30);
     Load();
-    EXPECT_EQ(*DataManager::COINS, -30);
+    EXPECT_EQ(*DataManager::COINS, 0);
+    EXPECT_EQ(Store::GetInt("COINS_unreadable"), -30);
+    EXPECT_TRUE(log.Has("The saved COINS is out of range: -30; it reads as 0."));
     EXPECT_EQ(data->BagEquipmentData().Count(), 2);
 }
 
@@ -119,8 +125,8 @@ TEST_F(SavedStateTest, ADamagedRecordCostsOnlyItself) {
         return fmt::format(R"({{"Id":{},"Level":2,"HP":{},"Damage":4,"Rarity":1}})", id, hp);
     };
     const std::string cards = "[" + card(1, "5") + "," + card(3, "\"abc\"") + "," + card(2, "\"7\"") + "," +
-                              R"({"Id":1,"Level":9},)" + card(4, "6.0") + "," + card(5, "\"7.5\"") + "," +
-                              card(6, "2.5") + "]";
+                              R"({"Id":1,"Level":9},)" + card(4, "6.0") + "," + card(5, "2.5") + "," + card(6, "3") +
+                              "]";
     const std::string bag = "[" + item(R"("100002")", "25") + "," + item("5", "25") + ",7," +
                             item(R"("130010")", "\"x\"") + "," + item(R"("110003")", "\"11\"") + "]";
     const std::string heroes = R"({"0":{"Equipment":{"Hat":{"Id":"100002","Level":1},"Ring":{"Id":[]}},)"
@@ -141,8 +147,9 @@ TEST_F(SavedStateTest, ADamagedRecordCostsOnlyItself) {
         EXPECT_EQ(Store::GetString("HeroEquipment_unreadable"), heroes);
 
         const auto& deck = data->CardsCollectionData();
-        // A fraction is not a level: it is not cut down to the level below, but taken for damage.
-        const std::pair<const char*, int> levels[] = {{"01", 5}, {"03", 1}, {"02", 7}, {"04", 6}, {"05", 1}, {"06", 1}};
+        // A fraction is not a level: it is not cut down to the level below, but taken for damage. The catalogue
+        // lacks hero 6, whose card is kept as it is.
+        const std::pair<const char*, int> levels[] = {{"01", 5}, {"03", 1}, {"02", 7}, {"04", 6}, {"05", 1}, {"06", 3}};
         ASSERT_EQ(deck.Count(), std::ssize(levels));
         for (int i = 0; i < deck.Count(); ++i) {
             EXPECT_EQ(deck[i]->Id, levels[i].first);
@@ -180,11 +187,12 @@ TEST_F(SavedStateTest, KeysOfTheWrongTypeNeitherGrantAgainNorVanish) {
     Store::SetInt("HeroCollection", 12);
     Load();
     EXPECT_EQ(*DataManager::COINS, 500);
-    EXPECT_EQ(Store::GetString("HeroCollection_unreadable"), "12");
+    EXPECT_EQ(Store::Describe("HeroCollection_unreadable"), "12");
     EXPECT_EQ(data->CardsCollectionData().Count(), 2);
 }
 
-TEST_F(SavedStateTest, OddEntriesAndWildNumbersAreTamed) {
+// Numbers out of their range are damage, and keep their fields' defaults; records without an identity are left out.
+TEST_F(SavedStateTest, WildNumbersKeepTheirDefaultsAndRecordsWithoutAnIdentityGo) {
     Store::SetInt("FirstReward", 1);
     Store::SetString("BagEquipment", R"([null,{"Id":"x"},{"Id":null,"Level":-4},{"Id":"10zz02","Rarity":99}])");
     Store::SetString("BuildingCollection", R"([{"buildingID":"1"},null])");
@@ -198,18 +206,24 @@ TEST_F(SavedStateTest, OddEntriesAndWildNumbersAreTamed) {
     Store::SetFloat("ProgressReward_Level_0_Value", 1e30f);
     Load();
 
-    EXPECT_FALSE(log.Has("Failed to load"));
-    EXPECT_EQ(DataManager::SortBagEquipmentData(data->BagEquipmentData()).Count(), 3);
+    EXPECT_EQ(log.Count("Failed to load part of the"), 3);
+    const auto bag = DataManager::SortBagEquipmentData(data->BagEquipmentData());
+    ASSERT_EQ(bag.Count(), 2);
+    EXPECT_EQ(data->BagEquipmentData()[1]->Rarity, TypeRarity::Common);
     EXPECT_TRUE(data->IsBuildingUnlocked("1"));
     EXPECT_EQ(data->GetBuildingCollectionItem("1")->Level, 1);
-    EXPECT_EQ(data->GetHeroCardCollection("01")->Level, 1);
-    EXPECT_EQ(data->GetHeroCardCollection("01")->CardState, CardState::Build);
-    EXPECT_GT(data->GetHeroHP("0"), 100);
+    const auto card = data->GetHeroCardCollection("01");
+    EXPECT_EQ(card->Level, 1);
+    EXPECT_EQ(card->Quantity, 0);
+    EXPECT_EQ(card->CardState, CardState::Build);
+    EXPECT_EQ(data->HeroEquipmentData().Get("0")->Equipment.Get("Hat")->HP, 0);
     EXPECT_TRUE(data->CanUpgradeTalent());
     EXPECT_EQ(data->GetLevel(), 0);
     EXPECT_EQ(*DataManager::WALL_LEVEL, 1);
-    EXPECT_EQ(data->GetProgressValue(0), 1);
+    EXPECT_EQ(data->GetProgressValue(0), -1);
     EXPECT_EQ(PlayerPrefsManager::GetSoundState(), 1);
+    for (const char* key : {"Corvex_Level", "WallLevel", "ProgressReward_Level_0_Value"})
+        EXPECT_EQ(Store::Describe(std::string(key) + "_unreadable"), Store::Describe(key)) << key;
 
     DataManager::AddCoins(50);
     data->IncrementGameplaySessions();
@@ -222,7 +236,10 @@ TEST_F(SavedStateTest, ADeckWithoutAKnownHeroGetsTheStartersBack) {
     Store::SetString("HeroCollection",
                      R"([{"Id":"77","HeroType":1},{"Id":"03","HeroType":3,"Level":4,"CardState":1}])");
     Load();
+    // The card that names no hero of the catalogue stays as it is, unseen, and the log tells of it.
+    EXPECT_TRUE(log.Has("The hero card 77 of hero type 1 is kept, but the catalogue has no such hero."));
     EXPECT_EQ(data->CardsCollectionData().Count(), 3);
+    EXPECT_EQ(data->CardsCollectionData()[0]->Id, "77");
     EXPECT_EQ(data->GetHeroCardCollection("01")->CardState, CardState::Build);
     EXPECT_EQ(data->GetHeroCardCollection("03")->CardState, CardState::Build);
     EXPECT_EQ(data->GetHeroCardCollection("03")->Level, 4);
