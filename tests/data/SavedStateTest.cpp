@@ -180,6 +180,85 @@ TEST_F(SavedStateTest, ADamagedRecordCostsOnlyItself) {
     }
 }
 
+// A text that does not read as a whole keeps every record that is whole: those before the damage, and those after it
+// wherever the list can be picked up again. What was damaged is kept aside, and the next launch finds nothing amiss.
+TEST_F(SavedStateTest, ATextDamagedInOnePlaceKeepsEveryWholeRecord) {
+    const auto card = [](int id, std::string_view level = "2") {
+        return fmt::format(R"({{"Id":"{:02}","HeroType":{},"Level":{},"CardState":0}})", id, id, level);
+    };
+    const std::string one = card(1), three = card(3), four = card(4);
+    const std::string deep = std::string(20, '[') + std::string(20, ']');
+    using Levels = std::vector<std::pair<std::string, int>>;
+    const struct {
+        std::string name;
+        std::string text;
+        Levels cards;
+    } cases[] = {
+        {"a number beyond a double",
+         "[" + one + "," + card(3, "-1e400") + "," + four + "]",
+         {{"01", 2}, {"03", 1}, {"04", 2}}},
+        {"a level of 1e308", "[" + card(1, "1e308") + "]", {{"01", 1}}},
+        {"a level of Infinity", "[" + card(1, "\"Infinity\"") + "]", {{"01", 1}}},
+        {"a level beyond an int", "[" + card(1, "3000000000") + "]", {{"01", 1}}},
+        {"a byte that is not UTF-8 in an id",
+         "[" + one + ",{\"Id\":\"0\xc3\x28\",\"HeroType\":3}," + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"a byte that is not UTF-8 in a name",
+         "[" + one + ",{\"Id\":\"03\",\"Le\x80vel\":4}," + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"a control character in an id",
+         "[" + one + ",{\"Id\":\"0\x01\",\"HeroType\":3}," + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"half of a pair of escapes",
+         "[" + one + R"(,{"Id":"\ud800","HeroType":3},)" + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"nesting too deep in a field",
+         "[" + one + R"(,{"Id":"03","HeroType":3,"IsNew":)" + deep + "}," + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"a stray character after the list", "[" + one + "," + three + "] x", {{"01", 2}, {"03", 2}}},
+        {"cut short in a string", "[" + one + "," + three + R"(,{"Id":"0)", {{"01", 2}, {"03", 2}}},
+        {"cut short after a comma", "[" + one + "," + three + ",", {{"01", 2}, {"03", 2}}},
+        {"a stray character in a record",
+         "[" + one + R"(,{"Id":"03",x"HeroType":3},)" + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"a closer of the other kind", "[" + one + ",}," + three + "]", {{"01", 2}, {"03", 2}}},
+        {"a missing comma", "[" + one + three + "," + four + "]", {{"01", 2}, {"03", 2}, {"04", 2}}},
+        {"a level named twice",
+         R"([{"Id":"01","HeroType":1,"Level":4,"Level":5},)" + three + "]",
+         {{"01", 1}, {"03", 2}}},
+        {"an id named twice", R"([{"Id":"01","Id":"04","HeroType":1},)" + three + "]", {{"03", 2}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Store::DeleteAll();
+        Store::SetInt("FirstReward", 1);
+        Store::SetString("HeroCollection", test.text);
+        for (int launch = 0; launch < 2; ++launch) {
+            log.lines.clear();
+            Load();
+            EXPECT_EQ(log.Has("Failed to load part of the hero collection"), launch == 0);
+            EXPECT_EQ(Store::GetString("HeroCollection_unreadable"), test.text);
+            Levels levels;
+            for (const auto& held : data->CardsCollectionData()) levels.emplace_back(held->Id, held->Level);
+            EXPECT_EQ(levels, test.cards);
+        }
+    }
+
+    // Inside a hero's record, a broken item costs its slot alone; a record cut short is not whole, and goes.
+    Store::SetString("HeroEquipment", R"({"0":{"Equipment":{"Hat":{"Id":"100002","Level":1 x},)"
+                                      R"("Ring":{"Id":"110003","Level":2}},"Talents":{"LevelHP":2}},)"
+                                      R"("1":{"Talents":{"LevelHP":3})");
+    Load();
+    const auto& heroes = data->HeroEquipmentData();
+    ASSERT_EQ(heroes.Count(), 1);
+    const EquipmentHeroData& rider = *heroes.Get("0");
+    EXPECT_TRUE(rider.Equipment.Contains("Hat"));
+    EXPECT_EQ(rider.Equipment.Get("Hat"), nullptr);
+    EXPECT_EQ(rider.Equipment.Get("Ring")->Level, 2);
+    EXPECT_EQ(rider.Talents.LevelHP, 2);
+    EXPECT_TRUE(log.Has("hero 1 left out: cut short"));
+}
+
 TEST_F(SavedStateTest, KeysOfTheWrongTypeNeitherGrantAgainNorVanish) {
     Load();
     DataManager::AddCoins(400);

@@ -394,7 +394,8 @@ TEST_F(RecordDamageTest, EveryRecordAndKeyThatWasNotDamagedSurvivesARelaunch) {
         if (damage.survivors) {
             Json expected = Json::parse(control.at(damage.key));
             damage.survivors(expected);
-            EXPECT_EQ(Json::parse(after.at(damage.key)), expected);
+            // Not JSON, the text would read as discarded and fail the comparison.
+            EXPECT_EQ(Json::parse(after.at(damage.key), nullptr, false), expected);
             after.erase(damage.key);
         } else if (damage.key != "FirstReward") {
             after.erase(damage.key);

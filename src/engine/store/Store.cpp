@@ -89,9 +89,12 @@ T ReadNumber(std::string_view key, T defaultValue, std::optional<T> (*convert)(c
     if (number && *number >= lowest && *number <= highest) return *number;
     if (state->damaged.emplace(key).second) {
         const std::optional<double> real = RealOf(entry->second);
-        const char* problem = !real || std::isnan(*real)                            ? "not a number"
+        const auto beyondType = [&] { return !(std::abs(*real) <= double{std::numeric_limits<T>::max()}); };
+        const char* problem = number                                                ? "out of range"
+                              : !real || std::isnan(*real)                          ? "not a number"
                               : std::is_integral_v<T> && std::trunc(*real) != *real ? "not a whole number"
-                                                                                    : "out of range";
+                              : beyondType()                                        ? "out of range"
+                                                                                    : "not held exactly";
         LOG_WARNING("The saved {} is {}: {}; it reads as {}.", key, problem, *Store::Describe(key), defaultValue);
         Store::KeepAside(key);
     }
