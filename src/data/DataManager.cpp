@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 
 #include <optional>
+#include <ranges>
 
 #include "base/buildings/BuildingData.h"
 #include "data/PlayerPrefsManager.h"
@@ -102,18 +103,27 @@ void DataManager::LoadData() {
 }
 
 // A card or building that the tables do not know stays in the collection, unseen, and in the save as it was written,
-// so that nothing is lost to a slip in the tables. The log tells of it.
+// so that nothing is lost to a slip in the tables. One line of the log tells of them all, however many there are.
 void DataManager::NoteUnknownRecords() const {
+    const auto note = [](std::string_view what, const List<std::string>& unknown) {
+        constexpr int kNamed = 5;
+        if (unknown.empty()) return;
+        const auto named = unknown | std::views::take(kNamed);
+        LOG_WARNING("{} that the tables do not know, kept but not shown ({}): {}{}", what, unknown.Count(),
+                    fmt::join(named, ", "), unknown.Count() > kNamed ? ", ..." : "");
+    };
+    List<std::string> cards;
     for (const auto& card : cardsCollectionData) {
         if (!GetInfoDataHero(*card))
-            LOG_WARNING("The hero card {} of hero type {} is kept, but the catalogue has no such hero.", card->Id,
-                        static_cast<int>(card->HeroType));
+            cards.Add(fmt::format("{} of hero type {}", card->Id, static_cast<int>(card->HeroType)));
     }
+    note("Hero cards", cards);
     if (!buildingConfig) return;
+    List<std::string> buildings;
     for (const auto& card : buildingCollectionData) {
-        if (!GetBuildingDataByID(card->buildingID))
-            LOG_WARNING("The building card {} is kept, but the tables have no such building.", card->buildingID);
+        if (!GetBuildingDataByID(card->buildingID)) buildings.Add(card->buildingID);
     }
+    note("Building cards", buildings);
 }
 
 void DataManager::GrantNewPlayerGifts() {

@@ -191,7 +191,7 @@ private:
         if (!name) {
             container.push_back(std::move(value));
         } else if (container.contains(*name)) {
-            (*container.find(*name)) = Damaged(fmt::format("\"{}\" is named twice", *name));
+            (*container.find(*name)) = Damaged(fmt::format("\"{}\" is named twice", Shortened(*name)));
         } else {
             container[*name] = std::move(value);
         }

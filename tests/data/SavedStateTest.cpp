@@ -316,7 +316,7 @@ TEST_F(SavedStateTest, ADeckWithoutAKnownHeroGetsTheStartersBack) {
                      R"([{"Id":"77","HeroType":1},{"Id":"03","HeroType":3,"Level":4,"CardState":1}])");
     Load();
     // The card that names no hero of the catalogue stays as it is, unseen, and the log tells of it.
-    EXPECT_TRUE(log.Has("The hero card 77 of hero type 1 is kept, but the catalogue has no such hero."));
+    EXPECT_TRUE(log.Has("Hero cards that the tables do not know, kept but not shown (1): 77 of hero type 1"));
     EXPECT_EQ(data->CardsCollectionData().Count(), 3);
     EXPECT_EQ(data->CardsCollectionData()[0]->Id, "77");
     EXPECT_EQ(data->GetHeroCardCollection("01")->CardState, CardState::Build);
