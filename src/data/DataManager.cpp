@@ -1,12 +1,14 @@
 #include "data/DataManager.h"
 
 #include <optional>
+#include <ranges>
 
 #include "base/buildings/BuildingData.h"
 #include "data/PlayerPrefsManager.h"
 #include "data/SaveFormat.h"
 #include "engine/core/EnumName.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/store/Store.h"
 #include "framework/widgets/UINoticeManager.h"
@@ -32,13 +34,8 @@ void StoreCollection(std::string_view key, std::string_view name, const Collecti
     }
 }
 
-// What cannot be read is kept under a second key, since the next save overwrites the first.
-void KeepAside(std::string_view key, const std::string& text) {
-    Store::SetString(fmt::format("{}_unreadable", key), text);
-}
-
 // The collection under a key, or nothing when there is none or it cannot be read at all. A damaged record costs only
-// itself: the rest is kept, and the whole text is set aside.
+// itself: the rest is kept, and the whole text is set aside, since the next save overwrites it.
 template <class Collection>
 std::optional<Collection> LoadCollection(std::string_view key, std::string_view name) {
     const std::string text = Store::Describe(key).value_or("");
@@ -47,13 +44,13 @@ std::optional<Collection> LoadCollection(std::string_view key, std::string_view 
         SaveFormat::Reading<Collection> reading = SaveFormat::Read<Collection>(text);
         if (!reading.damage.empty()) {
             LOG_ERROR("Failed to load part of the {}: {}", name, fmt::join(reading.damage, "; "));
-            KeepAside(key, text);
+            Store::KeepAside(key);
             StoreCollection(key, name, reading.collection);
         }
         return std::move(reading.collection);
     } catch (const SaveFormat::Error& failure) {
         LOG_ERROR("Failed to load {}: {}", name, failure.what());
-        KeepAside(key, text);
+        Store::KeepAside(key);
         return std::nullopt;
     }
 }
@@ -61,6 +58,15 @@ std::optional<Collection> LoadCollection(std::string_view key, std::string_view 
 // A flag of the wrong type still counts as set: a second grant would wipe the coins and the collections.
 bool IsNewPlayer() {
     return !Store::HasKey(kFirstRewardKey) || Store::GetInt(kFirstRewardKey, 1) == 0;
+}
+
+// The keys that the new player's gifts are written into. A save that holds any of them has had its gifts, whatever
+// "FirstReward" now says: giving them again would write this load's empty lists over the saved ones. A save without
+// any of them has nothing that the gifts could overwrite, and is given them.
+bool HoldsProgress() {
+    constexpr std::string_view kGiftKeys[] = {UISystems::PlayerPrefsManager::COINSKEY, DataManager::HERO_EQUIPMENT_KEY,
+                                              DataManager::BAG_EQUIPMENT_KEY, DataManager::BUILDING_COLLECTION_KEY};
+    return std::ranges::any_of(kGiftKeys, [](std::string_view key) { return Store::HasKey(key); });
 }
 
 }  // namespace
@@ -77,7 +83,15 @@ void DataManager::Wake() {
 
 void DataManager::LoadData() {
     const Store::Transaction wholeLoad;
-    if (IsNewPlayer()) GrantNewPlayerGifts();
+    if (IsNewPlayer()) {
+        if (HoldsProgress()) {
+            LOG_ERROR("The saved {} was lost on a save that has had its gifts; they are not given again.",
+                      kFirstRewardKey);
+            Store::SetInt(kFirstRewardKey, 1);
+        } else {
+            GrantNewPlayerGifts();
+        }
+    }
     GetCoins();
     GetWallLevel();
     LoadHeroEquipment();
@@ -85,6 +99,31 @@ void DataManager::LoadData() {
     LoadHeroCollection();
     LoadBuildingCollection();
     LoadGameplayData();
+    NoteUnknownRecords();
+}
+
+// A card or building that the tables do not know stays in the collection, unseen, and in the save as it was written,
+// so that nothing is lost to a slip in the tables. One line of the log tells of them all, however many there are.
+void DataManager::NoteUnknownRecords() const {
+    const auto note = [](std::string_view what, const List<std::string>& unknown) {
+        constexpr int kNamed = 5;
+        if (unknown.empty()) return;
+        const auto named = unknown | std::views::take(kNamed);
+        LOG_WARNING("{} that the tables do not know, kept but not shown ({}): {}{}", what, unknown.Count(),
+                    fmt::join(named, ", "), unknown.Count() > kNamed ? ", ..." : "");
+    };
+    List<std::string> cards;
+    for (const auto& card : cardsCollectionData) {
+        if (!GetInfoDataHero(*card))
+            cards.Add(fmt::format("{} of hero type {}", card->Id, static_cast<int>(card->HeroType)));
+    }
+    note("Hero cards", cards);
+    if (!buildingConfig) return;
+    List<std::string> buildings;
+    for (const auto& card : buildingCollectionData) {
+        if (!GetBuildingDataByID(card->buildingID)) buildings.Add(card->buildingID);
+    }
+    note("Building cards", buildings);
 }
 
 void DataManager::GrantNewPlayerGifts() {
@@ -142,7 +181,7 @@ void DataManager::LoadBuildingCollection() {
 
 void DataManager::LoadGameplayData() {
     using Features = List<FeatureKey>;
-    gameplaySessions = std::max(Store::GetInt(GAMEPLAY_SESSIONS_KEY), 0);
+    gameplaySessions = Store::GetInt(GAMEPLAY_SESSIONS_KEY, 0, 0, kMaxInt);
     unlockedFeatures = LoadCollection<Features>(UNLOCKED_FEATURES_KEY, "unlocked features").value_or(Features{});
 }
 

@@ -216,6 +216,7 @@ private:
     void Wake() override;
     void GrantNewPlayerGifts();
     void BuildStarterDeck();
+    void NoteUnknownRecords() const;
     HeroCardList AddMissingHeroes(int reachedLevel, int quantity);
     void StoreMilestone(int level, int milestoneIndex, bool isCollected);
 

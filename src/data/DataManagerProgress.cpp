@@ -20,8 +20,9 @@ constexpr float kFullProgress = 1;
 
 }  // namespace
 
+// Never below none: a balance that is missing reads as -1, and the player is never shown a debt.
 int DataManager::GetCoins() {
-    return *COINS = PlayerPrefsManager::GetCoins();
+    return *COINS = std::max(PlayerPrefsManager::GetCoins(), 0);
 }
 
 void DataManager::AddCoins(int amount) {
@@ -31,7 +32,7 @@ void DataManager::AddCoins(int amount) {
 }
 
 int DataManager::GetLevel() {
-    return *LEVEL = SavedLimits::Level(Store::GetInt(LEVEL_KEY), 0);
+    return *LEVEL = Store::GetInt(LEVEL_KEY, 0, 0, SavedLimits::kMaxLevel);
 }
 
 void DataManager::SaveLevel(int value) {
@@ -40,7 +41,7 @@ void DataManager::SaveLevel(int value) {
 }
 
 int DataManager::GetWallLevel() {
-    return *WALL_LEVEL = SavedLimits::Level(Store::GetInt(WALL_LEVEL_KEY, 1), 1);
+    return *WALL_LEVEL = Store::GetInt(WALL_LEVEL_KEY, 1, 1, SavedLimits::kMaxLevel);
 }
 
 void DataManager::SaveWallLevel(int value) {
@@ -57,8 +58,7 @@ void DataManager::SaveProgressValue(int level, float progress) {
 float DataManager::GetProgressValue(int level) const {
     const auto cached = progressRewardData.progressValues.find(level);
     if (cached != progressRewardData.progressValues.end()) return cached->second;
-    const float stored = Store::GetFloat(fmt::format(PROGRESS_VALUE_KEY, level), kNoProgress);
-    return std::isnan(stored) ? kNoProgress : Clamp(stored, kNoProgress, kFullProgress);
+    return Store::GetFloat(fmt::format(PROGRESS_VALUE_KEY, level), kNoProgress, kNoProgress, kFullProgress);
 }
 
 void DataManager::StoreMilestone(int level, int milestoneIndex, bool isCollected) {
@@ -96,7 +96,7 @@ void DataManager::SaveLongestTimeSurvival(int level, int totalTimeSur) {
 }
 
 int DataManager::GetLongestTimeSurvival(int level) const {
-    return Store::GetInt(fmt::format(LONGEST_TIME_SURVIVED_VALUE_KEY, level));
+    return Store::GetInt(fmt::format(LONGEST_TIME_SURVIVED_VALUE_KEY, level), 0, 0, kMaxInt);
 }
 
 void DataManager::IncrementGameplaySessions() {

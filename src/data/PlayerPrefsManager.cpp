@@ -1,5 +1,7 @@
 #include "data/PlayerPrefsManager.h"
 
+#include <limits>
+
 #include "data/SavedLimits.h"
 #include "engine/core/EnumName.h"
 #include "engine/store/Store.h"
@@ -25,8 +27,9 @@ std::string ItemKey(int id) {
 
 }  // namespace
 
+// A balance below none, or beyond an int, is damage and reads as none.
 int PlayerPrefsManager::GetCoins() {
-    return Store::GetInt(COINSKEY, kNoCoins);
+    return Store::HasKey(COINSKEY) ? Store::GetInt(COINSKEY, 0, 0, std::numeric_limits<int>::max()) : kNoCoins;
 }
 
 void PlayerPrefsManager::SaveCoins(int value) {
@@ -66,7 +69,7 @@ void PlayerPrefsManager::SaveTutorial(int id) {
 }
 
 int PlayerPrefsManager::GetLevel(TYPELEVEL type) {
-    return SavedLimits::Level(Store::GetInt(EnumName(type)), 0);
+    return Store::GetInt(EnumName(type), 0, 0, SavedLimits::kMaxLevel);
 }
 
 void PlayerPrefsManager::SaveLevel(TYPELEVEL type, int value) {

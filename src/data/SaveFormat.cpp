@@ -2,12 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
+#include <utility>
 
+#include "data/SalvagingJsonReader.h"
 #include "data/SavedLimits.h"
 #include "engine/core/EnumName.h"
-#include "engine/core/Math.h"
 #include "engine/core/NumberText.h"
 
 using namespace engine;
@@ -15,10 +19,7 @@ using namespace engine;
 namespace SaveFormat {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-// No record nests half as deep. Copying JSON is recursive, so far deeper text could overflow the stack.
-constexpr int kMaxDepth = 16;
+using Json = SalvagingJsonReader::Json;
 
 Json IdToJson(const std::string& id) {
     return id.empty() ? Json() : Json(id);
@@ -99,15 +100,33 @@ private:
     List<std::string> findings;
 };
 
-// A whole number, which may also come as text so long as the text is a number and nothing else. A fraction is not
-// taken for the whole number below it: that would lose part of it without a word.
-double ReadWholeNumber(const Json& json) {
+// A value as the log shows it: a long one by its start.
+std::string Shown(const Json& json) {
+    constexpr std::size_t kShown = 40;
+    const std::string text = json.dump(-1, ' ', true);
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
+// A whole number that an int holds, which may also come as text so long as the text is a number and nothing else.
+// A fraction is not taken for the whole number below it, nor a number beyond an int for the largest: either would
+// change it without a word.
+int ReadWholeNumber(const Json& json) {
+    constexpr double kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
     std::optional<double> number;
-    if (json.is_number()) number = json.get<double>();
-    if (json.is_string()) number = ParseSavedNumber(json.get<std::string>());
-    if (!number) throw Error(fmt::format("expected number, found {}", json.type_name()));
-    if (std::trunc(*number) != *number) throw Error(fmt::format("expected a whole number, found {}", json.dump()));
-    return *number;
+    if (json.is_number_integer()) {
+        const auto integer = json.get<std::int64_t>();
+        if (std::in_range<int>(integer)) return static_cast<int>(integer);
+        number = static_cast<double>(integer);
+    } else if (json.is_number()) {
+        number = json.get<double>();
+    } else if (json.is_string()) {
+        number = ParseSavedNumber(json.get<std::string>());
+    }
+    if (!number) throw Error(fmt::format("expected number, found {}", Shown(json)));
+    if (!std::isfinite(*number)) throw Error(fmt::format("{} is not a finite number", Shown(json)));
+    if (std::trunc(*number) != *number) throw Error(fmt::format("expected a whole number, found {}", Shown(json)));
+    if (!(*number >= kLowest && *number <= kHighest)) throw Error(fmt::format("{} is out of range", Shown(json)));
+    return static_cast<int>(*number);
 }
 
 void FromJson(const Json& json, std::string& value, Findings&) {
@@ -122,35 +141,40 @@ void FromJson(const Json& json, bool& value, Findings&) {
     } else if (json.is_number() && (json == 0 || json == 1)) {
         value = json == 1;
     } else {
-        throw Error(fmt::format("expected boolean, found {}", json.dump()));
+        throw Error(fmt::format("expected boolean, found {}", Shown(json)));
     }
 }
 
 void FromJson(const Json& json, int& value, Findings&) {
-    value = ToInt(ReadWholeNumber(json));
+    value = ReadWholeNumber(json);
 }
 
-// A number that names no value keeps the default.
 template <class Enum>
 requires std::is_enum_v<Enum>
 void FromJson(const Json& json, Enum& value, Findings&) {
-    const auto number = static_cast<Enum>(ToInt(ReadWholeNumber(json)));
-    if (List<Enum>(EnumValues<Enum>()).Contains(number)) value = number;
+    const int number = ReadWholeNumber(json);
+    if (!List<Enum>(EnumValues<Enum>()).Contains(static_cast<Enum>(number)))
+        throw Error(fmt::format("{} names no value", number));
+    value = static_cast<Enum>(number);
 }
 
 void FromJson(const Json& json, TalentData& talents, Findings& findings);
 void FromJson(const Json& json, OrderedMap<EquipmentItemData>& slots, Findings& findings);
 
-// A member that cannot be read keeps its default, and the reading notes it; one that is an identity takes its
-// record with it.
+// A member that cannot be read keeps its default, and the reading notes it; an identity that is missing or cannot be
+// read takes its record with it.
 enum class Member { Plain, Identity };
 
 template <class Value>
 void ReadMember(const Json& object, const char* name, Value& value, Findings& findings, Member kind = Member::Plain) {
     const auto member = object.find(name);
-    if (member == object.end() || member->is_null()) return;
+    if (member == object.end() || member->is_null()) {
+        if (kind == Member::Identity) throw RecordError(fmt::format("it has no {}", name));
+        return;
+    }
     Value read = value;
     try {
+        if (const auto damage = SalvagingJsonReader::DamageOf(*member)) throw Error(*damage);
         FromJson(*member, read, findings);
         value = std::move(read);
     } catch (const std::exception& failure) {
@@ -159,14 +183,26 @@ void ReadMember(const Json& object, const char* name, Value& value, Findings& fi
     }
 }
 
+// A number outside its range is as damaged as one that is not a number, and keeps the default too: a level of 1e308
+// brought down to the highest would show a level and a price that were never earned. The default is the record's,
+// brought into the range: a card of level 0 would be no card.
+void ReadNumber(const Json& object, const char* name, int& value, int lowest, int highest, Findings& findings) {
+    const int fallback = std::clamp(value, lowest, highest);
+    int read = fallback;
+    ReadMember(object, name, read, findings);
+    if (read < lowest || read > highest) {
+        findings.Add(fmt::format("{}: {} is outside {} to {}", name, read, lowest, highest));
+        read = fallback;
+    }
+    value = read;
+}
+
 void ReadLevel(const Json& object, const char* name, int& level, int lowest, Findings& findings) {
-    ReadMember(object, name, level, findings);
-    level = SavedLimits::Level(level, lowest);
+    ReadNumber(object, name, level, lowest, SavedLimits::kMaxLevel, findings);
 }
 
 void ReadAmount(const Json& object, const char* name, int& amount, Findings& findings) {
-    ReadMember(object, name, amount, findings);
-    amount = SavedLimits::Amount(amount);
+    ReadNumber(object, name, amount, 0, SavedLimits::kMaxAmount, findings);
 }
 
 void FromJson(const Json& json, TalentData& talents, Findings& findings) {
@@ -189,9 +225,13 @@ void FromJson(const Json& json, EquipmentHeroData& hero, Findings& findings) {
     ReadMember(json, "Talents", hero.Talents, findings);
 }
 
+// A card is its hero: the id and the hero type name it together. A hero type is kept as it was written even when it
+// names no troop, so that a card the catalogue does not know is still the same card when it is saved again.
 void FromJson(const Json& json, HeroCardData& card, Findings& findings) {
     ReadMember(json, "Id", card.Id, findings, Member::Identity);
-    ReadMember(json, "HeroType", card.HeroType, findings);
+    int heroType = static_cast<int>(card.HeroType);
+    ReadMember(json, "HeroType", heroType, findings, Member::Identity);
+    card.HeroType = static_cast<TroopType>(heroType);
     ReadMember(json, "RarityType", card.RarityType, findings);
     ReadLevel(json, "Level", card.Level, 1, findings);
     ReadMember(json, "CardState", card.CardState, findings);
@@ -212,6 +252,7 @@ template <class Record>
 Shared<Record> ReadRecord(const Json& json, std::string_view where, Findings& findings) {
     if (json.is_null()) return nullptr;
     try {
+        if (const auto damage = SalvagingJsonReader::DamageOf(json)) throw Error(*damage);
         Expect(json, Json::value_t::object);
         const Shared<Record> record = MakeShared<Record>();
         FromJson(json, *record, findings);
@@ -248,20 +289,16 @@ void FromJson(const Json& json, List<Shared<Record>>& records, Findings& finding
 
 void FromJson(const Json& json, List<FeatureKey>& features, Findings& findings) {
     Expect(json, Json::value_t::array);
-    for (const Json& entry : json) {
+    for (std::size_t i = 0; i < json.size(); ++i) {
         FeatureKey feature = FeatureKey::None;
         try {
-            FromJson(entry, feature, findings);
+            if (const auto damage = SalvagingJsonReader::DamageOf(json[i])) throw Error(*damage);
+            FromJson(json[i], feature, findings);
         } catch (const Error& failure) {
-            findings.Add(fmt::format("{} left out: {}", entry.dump(), failure.what()));
+            findings.Add(fmt::format("entry {} left out: {}", i + 1, failure.what()));
         }
         if (feature != FeatureKey::None && !features.Contains(feature)) features.Add(feature);
     }
-}
-
-bool LimitDepth(int depth, Json::parse_event_t, Json&) {
-    if (depth > kMaxDepth) throw Error("nested too deeply");
-    return true;
 }
 
 }  // namespace
@@ -278,13 +315,17 @@ std::string Write(const Collection& collection) {
 template <class Collection>
 Reading<Collection> Read(const std::string& text) {
     try {
+        SalvagingJsonReader::Salvage salvage = SalvagingJsonReader::Read(text);
         Reading<Collection> reading;
-        const Json json = Json::parse(text, LimitDepth);
-        if (json.is_null()) return reading;
+        if (salvage.value.is_null()) return reading;
+        if (const auto damage = SalvagingJsonReader::DamageOf(salvage.value)) throw Error(*damage);
         Findings findings;
-        FromJson(json, reading.collection, findings);
+        for (std::string& damage : salvage.damage) findings.Add(std::move(damage));
+        FromJson(salvage.value, reading.collection, findings);
         reading.damage = findings.Take();
         return reading;
+    } catch (const SalvagingJsonReader::Unreadable& failure) {
+        throw Error(failure.what());
     } catch (const Json::exception& failure) {
         throw Error(failure.what());
     }

@@ -15,7 +15,9 @@ protected:
             manager.herosInfoData = TableOf<HerosInfoConfig>({{.Id = "0", .HP = 100, .LevelUnlock = -1},
                                                               {.Id = "1", .LevelUnlock = -1},
                                                               {.Id = "2", .LevelUnlock = 1},
-                                                              {.Id = "3", .LevelUnlock = -1}});
+                                                              {.Id = "3", .LevelUnlock = -1},
+                                                              {.Id = "4", .LevelUnlock = 1},
+                                                              {.Id = "5", .LevelUnlock = 1}});
             manager.equipmentInfoData = TableOf<EquipmentInfoConfig>(
                 {{.ID = "130010", .Rarity = TypeRarity::Rate, .HP = 9}, {.ID = "100002", .Damage = 4, .HP = 25}});
             manager.buildingConfig =
@@ -47,9 +49,13 @@ TEST_F(SavedStateTest, ANewPlayerGetsTheGiftsInTheExactSavedForm) {
     };
     EXPECT_EQ(WholeStore(), expected);
 
+    // A debt is stored as it is, but never shown: read back, it is damage.
     DataManager::AddCoins(-130);
+    EXPECT_EQ(Store::GetInt("COINS"), -30);
     Load();
-    EXPECT_EQ(*DataManager::COINS, -30);
+    EXPECT_EQ(*DataManager::COINS, 0);
+    EXPECT_EQ(Store::GetInt("COINS_unreadable"), -30);
+    EXPECT_TRUE(log.Has("The saved COINS is out of range: -30; it reads as 0."));
     EXPECT_EQ(data->BagEquipmentData().Count(), 2);
 }
 
@@ -119,8 +125,8 @@ TEST_F(SavedStateTest, ADamagedRecordCostsOnlyItself) {
         return fmt::format(R"({{"Id":{},"Level":2,"HP":{},"Damage":4,"Rarity":1}})", id, hp);
     };
     const std::string cards = "[" + card(1, "5") + "," + card(3, "\"abc\"") + "," + card(2, "\"7\"") + "," +
-                              R"({"Id":1,"Level":9},)" + card(4, "6.0") + "," + card(5, "\"7.5\"") + "," +
-                              card(6, "2.5") + "]";
+                              R"({"Id":1,"Level":9},)" + card(4, "6.0") + "," + card(5, "2.5") + "," + card(6, "3") +
+                              "]";
     const std::string bag = "[" + item(R"("100002")", "25") + "," + item("5", "25") + ",7," +
                             item(R"("130010")", "\"x\"") + "," + item(R"("110003")", "\"11\"") + "]";
     const std::string heroes = R"({"0":{"Equipment":{"Hat":{"Id":"100002","Level":1},"Ring":{"Id":[]}},)"
@@ -141,8 +147,9 @@ TEST_F(SavedStateTest, ADamagedRecordCostsOnlyItself) {
         EXPECT_EQ(Store::GetString("HeroEquipment_unreadable"), heroes);
 
         const auto& deck = data->CardsCollectionData();
-        // A fraction is not a level: it is not cut down to the level below, but taken for damage.
-        const std::pair<const char*, int> levels[] = {{"01", 5}, {"03", 1}, {"02", 7}, {"04", 6}, {"05", 1}, {"06", 1}};
+        // A fraction is not a level: it is not cut down to the level below, but taken for damage. The catalogue
+        // lacks hero 6, whose card is kept as it is.
+        const std::pair<const char*, int> levels[] = {{"01", 5}, {"03", 1}, {"02", 7}, {"04", 6}, {"05", 1}, {"06", 3}};
         ASSERT_EQ(deck.Count(), std::ssize(levels));
         for (int i = 0; i < deck.Count(); ++i) {
             EXPECT_EQ(deck[i]->Id, levels[i].first);
@@ -173,6 +180,85 @@ TEST_F(SavedStateTest, ADamagedRecordCostsOnlyItself) {
     }
 }
 
+// A text that does not read as a whole keeps every record that is whole: those before the damage, and those after it
+// wherever the list can be picked up again. What was damaged is kept aside, and the next launch finds nothing amiss.
+TEST_F(SavedStateTest, ATextDamagedInOnePlaceKeepsEveryWholeRecord) {
+    const auto card = [](int id, std::string_view level = "2") {
+        return fmt::format(R"({{"Id":"{:02}","HeroType":{},"Level":{},"CardState":0}})", id, id, level);
+    };
+    const std::string one = card(1), three = card(3), four = card(4);
+    const std::string deep = std::string(20, '[') + std::string(20, ']');
+    using Levels = std::vector<std::pair<std::string, int>>;
+    const struct {
+        std::string name;
+        std::string text;
+        Levels cards;
+    } cases[] = {
+        {"a number beyond a double",
+         "[" + one + "," + card(3, "-1e400") + "," + four + "]",
+         {{"01", 2}, {"03", 1}, {"04", 2}}},
+        {"a level of 1e308", "[" + card(1, "1e308") + "]", {{"01", 1}}},
+        {"a level of Infinity", "[" + card(1, "\"Infinity\"") + "]", {{"01", 1}}},
+        {"a level beyond an int", "[" + card(1, "3000000000") + "]", {{"01", 1}}},
+        {"a byte that is not UTF-8 in an id",
+         "[" + one + ",{\"Id\":\"0\xc3\x28\",\"HeroType\":3}," + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"a byte that is not UTF-8 in a name",
+         "[" + one + ",{\"Id\":\"03\",\"Le\x80vel\":4}," + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"a control character in an id",
+         "[" + one + ",{\"Id\":\"0\x01\",\"HeroType\":3}," + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"half of a pair of escapes",
+         "[" + one + R"(,{"Id":"\ud800","HeroType":3},)" + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"nesting too deep in a field",
+         "[" + one + R"(,{"Id":"03","HeroType":3,"IsNew":)" + deep + "}," + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"a stray character after the list", "[" + one + "," + three + "] x", {{"01", 2}, {"03", 2}}},
+        {"cut short in a string", "[" + one + "," + three + R"(,{"Id":"0)", {{"01", 2}, {"03", 2}}},
+        {"cut short after a comma", "[" + one + "," + three + ",", {{"01", 2}, {"03", 2}}},
+        {"a stray character in a record",
+         "[" + one + R"(,{"Id":"03",x"HeroType":3},)" + four + "]",
+         {{"01", 2}, {"04", 2}}},
+        {"a closer of the other kind", "[" + one + ",}," + three + "]", {{"01", 2}, {"03", 2}}},
+        {"a missing comma", "[" + one + three + "," + four + "]", {{"01", 2}, {"03", 2}, {"04", 2}}},
+        {"a level named twice",
+         R"([{"Id":"01","HeroType":1,"Level":4,"Level":5},)" + three + "]",
+         {{"01", 1}, {"03", 2}}},
+        {"an id named twice", R"([{"Id":"01","Id":"04","HeroType":1},)" + three + "]", {{"03", 2}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Store::DeleteAll();
+        Store::SetInt("FirstReward", 1);
+        Store::SetString("HeroCollection", test.text);
+        for (int launch = 0; launch < 2; ++launch) {
+            log.lines.clear();
+            Load();
+            EXPECT_EQ(log.Has("Failed to load part of the hero collection"), launch == 0);
+            EXPECT_EQ(Store::GetString("HeroCollection_unreadable"), test.text);
+            Levels levels;
+            for (const auto& held : data->CardsCollectionData()) levels.emplace_back(held->Id, held->Level);
+            EXPECT_EQ(levels, test.cards);
+        }
+    }
+
+    // Inside a hero's record, a broken item costs its slot alone; a record cut short is not whole, and goes.
+    Store::SetString("HeroEquipment", R"({"0":{"Equipment":{"Hat":{"Id":"100002","Level":1 x},)"
+                                      R"("Ring":{"Id":"110003","Level":2}},"Talents":{"LevelHP":2}},)"
+                                      R"("1":{"Talents":{"LevelHP":3})");
+    Load();
+    const auto& heroes = data->HeroEquipmentData();
+    ASSERT_EQ(heroes.Count(), 1);
+    const EquipmentHeroData& rider = *heroes.Get("0");
+    EXPECT_TRUE(rider.Equipment.Contains("Hat"));
+    EXPECT_EQ(rider.Equipment.Get("Hat"), nullptr);
+    EXPECT_EQ(rider.Equipment.Get("Ring")->Level, 2);
+    EXPECT_EQ(rider.Talents.LevelHP, 2);
+    EXPECT_TRUE(log.Has("hero 1 left out: cut short"));
+}
+
 TEST_F(SavedStateTest, KeysOfTheWrongTypeNeitherGrantAgainNorVanish) {
     Load();
     DataManager::AddCoins(400);
@@ -180,11 +266,12 @@ TEST_F(SavedStateTest, KeysOfTheWrongTypeNeitherGrantAgainNorVanish) {
     Store::SetInt("HeroCollection", 12);
     Load();
     EXPECT_EQ(*DataManager::COINS, 500);
-    EXPECT_EQ(Store::GetString("HeroCollection_unreadable"), "12");
+    EXPECT_EQ(Store::Describe("HeroCollection_unreadable"), "12");
     EXPECT_EQ(data->CardsCollectionData().Count(), 2);
 }
 
-TEST_F(SavedStateTest, OddEntriesAndWildNumbersAreTamed) {
+// Numbers out of their range are damage, and keep their fields' defaults; records without an identity are left out.
+TEST_F(SavedStateTest, WildNumbersKeepTheirDefaultsAndRecordsWithoutAnIdentityGo) {
     Store::SetInt("FirstReward", 1);
     Store::SetString("BagEquipment", R"([null,{"Id":"x"},{"Id":null,"Level":-4},{"Id":"10zz02","Rarity":99}])");
     Store::SetString("BuildingCollection", R"([{"buildingID":"1"},null])");
@@ -198,18 +285,24 @@ TEST_F(SavedStateTest, OddEntriesAndWildNumbersAreTamed) {
     Store::SetFloat("ProgressReward_Level_0_Value", 1e30f);
     Load();
 
-    EXPECT_FALSE(log.Has("Failed to load"));
-    EXPECT_EQ(DataManager::SortBagEquipmentData(data->BagEquipmentData()).Count(), 3);
+    EXPECT_EQ(log.Count("Failed to load part of the"), 3);
+    const auto bag = DataManager::SortBagEquipmentData(data->BagEquipmentData());
+    ASSERT_EQ(bag.Count(), 2);
+    EXPECT_EQ(data->BagEquipmentData()[1]->Rarity, TypeRarity::Common);
     EXPECT_TRUE(data->IsBuildingUnlocked("1"));
     EXPECT_EQ(data->GetBuildingCollectionItem("1")->Level, 1);
-    EXPECT_EQ(data->GetHeroCardCollection("01")->Level, 1);
-    EXPECT_EQ(data->GetHeroCardCollection("01")->CardState, CardState::Build);
-    EXPECT_GT(data->GetHeroHP("0"), 100);
+    const auto card = data->GetHeroCardCollection("01");
+    EXPECT_EQ(card->Level, 1);
+    EXPECT_EQ(card->Quantity, 0);
+    EXPECT_EQ(card->CardState, CardState::Build);
+    EXPECT_EQ(data->HeroEquipmentData().Get("0")->Equipment.Get("Hat")->HP, 0);
     EXPECT_TRUE(data->CanUpgradeTalent());
     EXPECT_EQ(data->GetLevel(), 0);
     EXPECT_EQ(*DataManager::WALL_LEVEL, 1);
-    EXPECT_EQ(data->GetProgressValue(0), 1);
+    EXPECT_EQ(data->GetProgressValue(0), -1);
     EXPECT_EQ(PlayerPrefsManager::GetSoundState(), 1);
+    for (const char* key : {"Corvex_Level", "WallLevel", "ProgressReward_Level_0_Value"})
+        EXPECT_EQ(Store::Describe(std::string(key) + "_unreadable"), Store::Describe(key)) << key;
 
     DataManager::AddCoins(50);
     data->IncrementGameplaySessions();
@@ -222,7 +315,10 @@ TEST_F(SavedStateTest, ADeckWithoutAKnownHeroGetsTheStartersBack) {
     Store::SetString("HeroCollection",
                      R"([{"Id":"77","HeroType":1},{"Id":"03","HeroType":3,"Level":4,"CardState":1}])");
     Load();
+    // The card that names no hero of the catalogue stays as it is, unseen, and the log tells of it.
+    EXPECT_TRUE(log.Has("Hero cards that the tables do not know, kept but not shown (1): 77 of hero type 1"));
     EXPECT_EQ(data->CardsCollectionData().Count(), 3);
+    EXPECT_EQ(data->CardsCollectionData()[0]->Id, "77");
     EXPECT_EQ(data->GetHeroCardCollection("01")->CardState, CardState::Build);
     EXPECT_EQ(data->GetHeroCardCollection("03")->CardState, CardState::Build);
     EXPECT_EQ(data->GetHeroCardCollection("03")->Level, 4);

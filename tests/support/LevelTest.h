@@ -80,7 +80,6 @@ protected:
         ASSERT_TRUE(game->WaitUntil([] { return Level().CurrentPhase() != GamePhase::CombatPhase; }));
     }
 
-private:
     static void LoadGameScene() {
         engine::Scenes::Register("Game", content::BuildGameScene);
         engine::Scenes::Load("Game");

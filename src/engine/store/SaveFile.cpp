@@ -76,19 +76,19 @@ public:
             return bytes ? std::string(bytes, sqlite3_column_bytes(handle, column)) : std::string();
         }
         if (type == SQLITE_INTEGER) {
+            // One beyond an int is kept in its digits, so that what is set aside is exactly what was there.
             const sqlite3_int64 number = sqlite3_column_int64(handle, column);
             if (std::in_range<int>(number)) return static_cast<int>(number);
-        } else if (type == SQLITE_FLOAT) {
-            const double number = sqlite3_column_double(handle, column);
-            if (std::abs(number) <= std::numeric_limits<float>::max()) return static_cast<float>(number);
+            return std::to_string(number);
         }
+        if (type == SQLITE_FLOAT) return sqlite3_column_double(handle, column);
         return {};
     }
 
 private:
     int Bind(int index, std::monostate) { return sqlite3_bind_null(handle, index); }
     int Bind(int index, int number) { return sqlite3_bind_int(handle, index, number); }
-    int Bind(int index, float number) { return sqlite3_bind_double(handle, index, number); }
+    int Bind(int index, double number) { return sqlite3_bind_double(handle, index, number); }
     int Bind(int index, const std::string& text) {
         return sqlite3_bind_text64(handle, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }

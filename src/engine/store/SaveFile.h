@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// What a key holds. `monostate` stands for something found on disk that is none of the three types.
-using StoredValue = std::variant<std::monostate, int, float, std::string>;
+// What a key holds. `monostate` stands for a NULL found on disk. Reals are held as doubles, as the file holds them.
+using StoredValue = std::variant<std::monostate, int, double, std::string>;
 using StoredValues = std::map<std::string, StoredValue, std::less<>>;
 // Keys to write; one without a value is deleted.
 using StoredChanges = std::map<std::string, std::optional<StoredValue>, std::less<>>;

@@ -33,9 +33,9 @@ const T* Find(std::string_view key) {
     return entry == state->values.end() ? nullptr : std::get_if<T>(&entry->second);
 }
 
-template <class T>
-void Put(std::string_view key, T value) {
-    if (const T* held = Find<T>(key); held && *held == value) return;
+void Put(std::string_view key, StoredValue value) {
+    const auto held = state->values.find(key);
+    if (held != state->values.end() && held->second == value) return;
     state->values[std::string(key)] = value;
     state->pending[std::string(key)] = std::move(value);
 }
@@ -46,40 +46,57 @@ std::optional<int> WholeNumber(double number) {
     return static_cast<int>(number);
 }
 
-// A number kept in a neighbouring type reads as that number when nothing is lost on the way.
-std::optional<int> AsInt(const StoredValue& value) {
+// A real that a float holds, to the float's precision. Nothing that is not finite is a real here.
+std::optional<float> FloatNumber(double number) {
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) return std::nullopt;
+    return static_cast<float>(number);
+}
+
+// The number that a value holds, in whichever type it is kept.
+std::optional<double> RealOf(const StoredValue& value) {
     if (const int* number = std::get_if<int>(&value)) return *number;
-    if (const float* number = std::get_if<float>(&value)) return WholeNumber(*number);
-    if (const std::string* text = std::get_if<std::string>(&value)) {
-        if (const auto real = ParseSavedNumber(*text)) return WholeNumber(*real);
-    }
+    if (const double* number = std::get_if<double>(&value)) return *number;
+    if (const std::string* text = std::get_if<std::string>(&value)) return ParseSavedNumber(*text);
     return std::nullopt;
 }
 
+// A number kept in a neighbouring type reads as that number when nothing is lost on the way. Reals are tested as the
+// doubles they are kept in, so that 16777217.0 is not taken for 16777216 on its way through a float.
+std::optional<int> AsInt(const StoredValue& value) {
+    if (const int* number = std::get_if<int>(&value)) return *number;
+    const std::optional<double> real = RealOf(value);
+    return real ? WholeNumber(*real) : std::nullopt;
+}
+
 std::optional<float> AsFloat(const StoredValue& value) {
-    if (const float* number = std::get_if<float>(&value)) return *number;
+    if (const double* number = std::get_if<double>(&value)) return FloatNumber(*number);
     if (const int* number = std::get_if<int>(&value)) {
         const auto real = static_cast<float>(*number);
         if (static_cast<double>(real) == *number) return real;
     }
     if (const std::string* text = std::get_if<std::string>(&value)) {
-        if (const auto real = ParseSavedNumber(*text); real && std::abs(*real) <= std::numeric_limits<float>::max())
-            return static_cast<float>(*real);
+        if (const auto real = ParseSavedNumber(*text)) return FloatNumber(*real);
     }
     return std::nullopt;
 }
 
-// What cannot be read is kept under a second key, since the next write overwrites the first.
 template <class T>
-T ReadNumber(std::string_view key, T defaultValue, std::optional<T> (*convert)(const StoredValue&)) {
+T ReadNumber(std::string_view key, T defaultValue, std::optional<T> (*convert)(const StoredValue&), T lowest,
+             T highest) {
     const auto entry = state->values.find(key);
     if (entry == state->values.end()) return defaultValue;
-    if (const std::optional<T> number = convert(entry->second)) return *number;
+    const std::optional<T> number = convert(entry->second);
+    if (number && *number >= lowest && *number <= highest) return *number;
     if (state->damaged.emplace(key).second) {
-        const std::optional<std::string> text = Store::Describe(key);
-        LOG_WARNING("The saved {} is not a number{}{}; it reads as {}.", key, text ? ": " : "", text.value_or(""),
-                    defaultValue);
-        if (text) Put(fmt::format("{}_unreadable", key), *text);
+        const std::optional<double> real = RealOf(entry->second);
+        const auto beyondType = [&] { return !(std::abs(*real) <= double{std::numeric_limits<T>::max()}); };
+        const char* problem = number                                                ? "out of range"
+                              : !real || std::isnan(*real)                          ? "not a number"
+                              : std::is_integral_v<T> && std::trunc(*real) != *real ? "not a whole number"
+                              : beyondType()                                        ? "out of range"
+                                                                                    : "not held exactly";
+        LOG_WARNING("The saved {} is {}: {}; it reads as {}.", key, problem, *Store::Describe(key), defaultValue);
+        Store::KeepAside(key);
     }
     return defaultValue;
 }
@@ -87,11 +104,20 @@ T ReadNumber(std::string_view key, T defaultValue, std::optional<T> (*convert)(c
 }  // namespace
 
 int Store::GetInt(std::string_view key, int defaultValue) {
-    return ReadNumber<int>(key, defaultValue, AsInt);
+    return GetInt(key, defaultValue, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+int Store::GetInt(std::string_view key, int defaultValue, int lowest, int highest) {
+    return ReadNumber<int>(key, defaultValue, AsInt, lowest, highest);
 }
 
 float Store::GetFloat(std::string_view key, float defaultValue) {
-    return ReadNumber<float>(key, defaultValue, AsFloat);
+    constexpr float kHighest = std::numeric_limits<float>::max();
+    return GetFloat(key, defaultValue, -kHighest, kHighest);
+}
+
+float Store::GetFloat(std::string_view key, float defaultValue, float lowest, float highest) {
+    return ReadNumber<float>(key, defaultValue, AsFloat, lowest, highest);
 }
 
 std::string Store::GetString(std::string_view key, std::string_view defaultValue) {
@@ -104,11 +130,16 @@ void Store::SetInt(std::string_view key, int value) {
 }
 
 void Store::SetFloat(std::string_view key, float value) {
-    Put(key, value);
+    Put(key, static_cast<double>(value));
 }
 
 void Store::SetString(std::string_view key, std::string_view value) {
     Put(key, std::string(value));
+}
+
+void Store::KeepAside(std::string_view key) {
+    const auto entry = state->values.find(key);
+    if (entry != state->values.end()) Put(fmt::format("{}_unreadable", key), entry->second);
 }
 
 bool Store::HasKey(std::string_view key) {
@@ -155,8 +186,13 @@ std::vector<std::string> Store::Keys() {
 
 std::optional<std::string> Store::Describe(std::string_view key) {
     if (const int* number = Find<int>(key)) return fmt::to_string(*number);
-    if (const float* number = Find<float>(key)) return fmt::to_string(*number);
+    if (const double* number = Find<double>(key)) {
+        // A real written from a float is shown as the float it was.
+        const auto single = static_cast<float>(*number);
+        return static_cast<double>(single) == *number ? fmt::to_string(single) : fmt::to_string(*number);
+    }
     if (const std::string* text = Find<std::string>(key)) return *text;
+    if (state->values.contains(key)) return "NULL";
     return std::nullopt;
 }
 

@@ -14,15 +14,21 @@ namespace engine {
 class Store {
 public:
     // A key that is missing reads as the default. A number kept as another type reads as that number when the
-    // conversion is exact, such as the text "12" or the real 12.0 for an integer; any other value reads as the
-    // default, is logged once, and is kept as text under the key with "_unreadable" added.
+    // conversion is exact, such as the text "12" or the real 12.0 for an integer. Any other value, a NULL, a real that
+    // is not finite or a number outside the range given reads as the default, is logged once, and is kept aside.
     static int GetInt(std::string_view key, int defaultValue = 0);
+    static int GetInt(std::string_view key, int defaultValue, int lowest, int highest);
     static float GetFloat(std::string_view key, float defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue, float lowest, float highest);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+
+    // Copies the value, as it is, under the key with "_unreadable" added, where the next write to the key cannot
+    // reach it.
+    static void KeepAside(std::string_view key);
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
@@ -41,7 +47,7 @@ public:
         ~Transaction();
     };
 
-    // For tools and tests: every key in alphabetical order, and a value of any type as text.
+    // For tools and tests: every key in alphabetical order, and a value of any type as text ("NULL" for a NULL).
     static std::vector<std::string> Keys();
     static std::optional<std::string> Describe(std::string_view key);
 

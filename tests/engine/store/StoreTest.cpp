@@ -10,9 +10,11 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/core/StartupError.h"
 #include "engine/platform/Application.h"
 #include "engine/store/SaveFile.h"
@@ -141,6 +143,72 @@ TEST_F(StoreTest, TextKeptAsABlobIsReadAsText) {
     const Application application = Launch();
     EXPECT_EQ(Store::GetString("Deck"), R"([{"Id":"01"}])");
     EXPECT_EQ(Store::GetInt("Coins"), 41);
+}
+
+// What another program or a failing disk may leave in the file: an integer beyond an int, a real beyond a float or
+// that is not finite, a NULL. Each reads exactly or as the default, and what cannot be read is kept aside as it was.
+TEST_F(StoreTest, ValuesAsTheFileHoldsThemReadExactlyOrAreKeptAsideAsTheyWere) {
+    if (std::system("command -v sqlite3 >/dev/null") != 0) GTEST_SKIP() << "needs the sqlite3 command";
+    const struct {
+        const char* written;
+        std::optional<int> asInt;
+        std::optional<float> asFloat;
+        const char* described;
+    } cases[] = {
+        {"16777217.0", 16777217, 16777216.0f, "16777217"}, {"4294967296", std::nullopt, 4294967296.0f, "4294967296"},
+        {"1e308", std::nullopt, std::nullopt, "1e+308"},   {"9e999", std::nullopt, std::nullopt, "inf"},
+        {"NULL", std::nullopt, std::nullopt, "NULL"},
+    };
+    const auto key = [](const char* type, std::size_t i) { return fmt::format("{}{}", type, i); };
+    std::string update;
+    {
+        const Application application = Launch();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            Store::SetInt(key("int", i), 0);
+            Store::SetInt(key("float", i), 0);
+            update += fmt::format("UPDATE store SET value = {} WHERE key IN ('{}', '{}');", cases[i].written,
+                                  key("int", i), key("float", i));
+        }
+    }
+    ASSERT_EQ(std::system(fmt::format(R"(sqlite3 '{}' "{}")", file.string(), update).c_str()), 0);
+    {
+        const LogCapture log;
+        const Application application = Launch();
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const auto& test = cases[i];
+            SCOPED_TRACE(test.written);
+            EXPECT_EQ(Store::GetInt(key("int", i), -1), test.asInt.value_or(-1));
+            EXPECT_EQ(Store::GetFloat(key("float", i), -1), test.asFloat.value_or(-1));
+            EXPECT_EQ(Store::Describe(key("int", i)), test.described);
+            EXPECT_EQ(Store::Describe(key("int", i) + "_unreadable"),
+                      test.asInt ? std::nullopt : std::optional<std::string>(test.described));
+            EXPECT_EQ(log.Has(fmt::format("The saved {} is", key("int", i))), !test.asInt);
+        }
+    }
+    // Set aside in its own type, a NULL is still a NULL after the next launch.
+    const Application application = Launch();
+    EXPECT_EQ(Store::Describe("int4_unreadable"), "NULL");
+    EXPECT_EQ(Store::Describe("int2_unreadable"), "1e+308");
+}
+
+TEST_F(StoreTest, ANumberOutsideItsRangeReadsAsTheDefaultAndIsKeptAside) {
+    const Application application = Launch();
+    const LogCapture log;
+    Store::SetInt("level", 12000);
+    Store::SetInt("chapter", 12);
+    Store::SetFloat("progress", 1.5f);
+    Store::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(Store::GetInt("level", 1, 1, 9999), 1);
+    EXPECT_EQ(Store::GetInt("level", 1, 1, 9999), 1);
+    EXPECT_EQ(Store::GetInt("chapter", 0, 0, 9999), 12);
+    EXPECT_EQ(Store::GetFloat("progress", -1, -1, 1), -1);
+    EXPECT_EQ(Store::GetFloat("nan", 0), 0);
+    EXPECT_EQ(Store::GetInt("level_unreadable"), 12000);
+    EXPECT_EQ(Store::GetFloat("progress_unreadable"), 1.5f);
+    EXPECT_FALSE(Store::HasKey("chapter_unreadable"));
+    EXPECT_EQ(log.Count("The saved level is out of range: 12000; it reads as 1."), 1);
+    EXPECT_TRUE(log.Has("The saved progress is out of range: 1.5; it reads as -1."));
+    EXPECT_TRUE(log.Has("The saved nan is not a number: nan; it reads as 0."));
 }
 
 TEST_F(StoreTest, CommitsOnSaveFrameEndAndBackgroundButNotInsideATransaction) {

@@ -23,8 +23,26 @@ void AddDamageToValue(std::vector<Damage>& damages, const std::string& key) {
     };
     for (const char* text : {"\x01garbage\xff", "{}", "[[]]"}) add(Store::SetString, text);
     for (const float number : {3e38f, -3e38f, std::numeric_limits<float>::quiet_NaN()}) add(Store::SetFloat, number);
-    for (const int number : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1})
+    for (const int number : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1, 0})
         add(Store::SetInt, number);
+    damages.push_back({key, "deleted", [=] { Store::DeleteKey(key); }});
+}
+
+// Breaks the JSON in one place, as a failing disk or another program might: the records around the break are kept.
+void AddDamageToText(std::vector<Damage>& damages, const std::string& key) {
+    const std::string json = Store::GetString(key);
+    if (json.empty() || (json.front() != '[' && json.front() != '{')) return;
+    const auto add = [&](const char* description, const std::string& spoiled) {
+        damages.push_back({key, description, [=] { Store::SetString(key, spoiled); }});
+    };
+    const std::regex firstNumber(R"(:-?\d+)");
+    const auto firstOnly = std::regex_constants::format_first_only;
+    add("cut short", json.substr(0, json.size() / 2));
+    add("a stray character after it", json + "x");
+    add("a byte that is not UTF-8", std::string(json).insert(json.find('"') + 1, "\xff"));
+    add("a number beyond a double", std::regex_replace(json, firstNumber, ":1e400", firstOnly));
+    add("nesting too deep",
+        std::regex_replace(json, firstNumber, ":" + std::string(40, '[') + std::string(40, ']'), firstOnly));
 }
 
 // Leaves the JSON well formed, and spoils one field in all of its records.
@@ -38,7 +56,7 @@ void AddDamageToFields(std::vector<Damage>& damages, const std::string& key) {
         fields.insert((*match)[1]);
     }
     for (const std::string& field : fields) {
-        for (const char* value : {"\"x\"", "\"\"", "\"01\"", "null", "1e30", "-7", "3"}) {
+        for (const char* value : {"\"x\"", "\"\"", "\"01\"", "null", "1e30", "1e308", "\"Infinity\"", "-7", "3"}) {
             const std::string spoiled =
                 std::regex_replace(json, std::regex('"' + field + "\":" + plainValue), '"' + field + "\":" + value);
             damages.push_back({key, field + '=' + value, [=] { Store::SetString(key, spoiled); }});
@@ -113,6 +131,7 @@ TEST_F(DamagedSaveTest, TheOtherKeysAreKeptAndALevelCanBePlayed) {
     for (const std::string& key : Store::Keys()) {
         AddDamageToValue(damages, key);
         AddDamageToFields(damages, key);
+        AddDamageToText(damages, key);
     }
     // This one exists only while a chest is open.
     AddDamageToValue(damages, "ProgressReward_Open");
