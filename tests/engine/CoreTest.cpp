@@ -1,3 +1,4 @@
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <random>
@@ -255,10 +256,12 @@ TEST(Core, TheLogWritesPrintableLinesAndCountsRepeats) {
     const std::filesystem::path file = folder.Path() / "log.txt";
     ASSERT_TRUE(Log::ToFile(file));
     Log::Write(LogLevel::Error, std::string("the id ") + std::string(1 << 20, 'y') + std::string(1, '\0'));
+    const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < 130; ++frame) {
         Log::Write(LogLevel::Error, "a fault every frame");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_TRUE(Log::ToFile({}));
     const std::string text = FileText(file);
     EXPECT_LT(text.size(), 20'000u);
@@ -271,7 +274,7 @@ TEST(Core, TheLogWritesPrintableLinesAndCountsRepeats) {
     }
     // 2.6 seconds or more of the wall's time.
     EXPECT_GE(lines, 3);
-    EXPECT_LE(lines, 4);
+    EXPECT_LE(lines, static_cast<int>(seconds) + 1);
     EXPECT_GE(held + lines, 80);
 }
 

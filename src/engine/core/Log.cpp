@@ -94,7 +94,8 @@ void MakeRoomForALaunch(const fs::path& file) {
 
 // Whether the line still fits in this launch's file. The first that does not leaves a line saying so.
 bool FitsInFile(std::size_t length) {
-    if (!logFile || fileIsFull) return !fileIsFull;
+    if (!logFile) return true;
+    if (fileIsFull) return false;
     bytesWritten += length + kLineOverhead;
     if (bytesWritten + 2 * kLongestLine <= kFileBytes) return true;
     fileIsFull = true;
