@@ -25,9 +25,12 @@ monkeys() {
         xargs -P "$JOBS" -L 1 bash -c 'run_monkey "$@"' _
 }
 
+# The allocator keeps a few freed blocks of each small size for the thread that freed them, and counts them as in use;
+# how many it holds at a visit is chance, which would blur the leak test's line by about 100 bytes a visit.
 long_tests() {
     printf '%s\n' DamagedSaveTest KillTest RepeatTest LeakTest |
-        DUSKHOLD_SOAK=1 xargs -P "$JOBS" -I {} "$BUILD/play_tests" --gtest_brief=1 --gtest_filter='{}.*'
+        GLIBC_TUNABLES=glibc.malloc.tcache_count=0 DUSKHOLD_SOAK=1 \
+            xargs -P "$JOBS" -I {} "$BUILD/play_tests" --gtest_brief=1 --gtest_filter='{}.*'
 }
 
 case "${1:-all}" in

@@ -1,6 +1,8 @@
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <random>
+#include <thread>
 
 #include "engine/core/Curve.h"
 #include "engine/core/EnumName.h"
@@ -201,28 +203,79 @@ TEST(Core, TheLogFileBeginsWithWhatCameBeforeIt) {
     EXPECT_NE(text.find("the game began"), std::string::npos);
 }
 
-// The log in its file stays within its bound: a few files of a megabyte, the newest one under the given name.
-TEST(Core, TheLogFileIsRotatedAndBounded) {
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// Each launch begins a file of its own, of a megabyte at most, and the files of the three launches before it are kept:
+// one that writes far too much cannot push the others out.
+TEST(Core, EachLaunchKeepsItsOwnBoundedLogFile) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "log.txt";
-    ASSERT_TRUE(Log::ToFile(file));
     const std::string line(1000, 'x');
-    for (int i = 0; i < 6000; ++i) Log::Write(LogLevel::Error, fmt::format("{} {}", i, line));
-    Log::Write(LogLevel::Error, "the last line");
-    ASSERT_TRUE(Log::ToFile({}));
-
-    std::uintmax_t bytes = 0;
+    for (int launch = 0; launch < 5; ++launch) {
+        ASSERT_TRUE(Log::ToFile(file));
+        Log::Write(LogLevel::Error, fmt::format("launch {} begins", launch));
+        if (launch == 3) {
+            for (int i = 0; i < 6000; ++i) Log::Write(LogLevel::Error, fmt::format("{} {}", i, line));
+            Log::Always("launch 3 quits");
+        }
+        ASSERT_TRUE(Log::ToFile({}));
+    }
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         ++files;
-        bytes += entry.file_size();
         EXPECT_LE(entry.file_size(), 1u << 20);
     }
     EXPECT_EQ(files, 4);
-    EXPECT_LE(bytes, 4u << 20);
-    std::ifstream newest(file);
-    const std::string text{std::istreambuf_iterator<char>(newest), {}};
-    EXPECT_NE(text.find("the last line"), std::string::npos);
+    const struct {
+        const char* name;
+        const char* launch;
+    } kept[] = {
+        {"log.txt", "launch 4"}, {"log.1.txt", "launch 3"}, {"log.2.txt", "launch 2"}, {"log.3.txt", "launch 1"}};
+    for (const auto& [name, launch] : kept)
+        EXPECT_NE(FileText(folder.Path() / name).find(launch), std::string::npos) << name;
+    const std::string full = FileText(folder.Path() / "log.1.txt");
+    EXPECT_NE(full.find("The log of this launch is full"), std::string::npos);
+    EXPECT_NE(full.find("launch 3 quits"), std::string::npos);
+}
+
+// A line reaches the file on one line, cut short, and a line that comes back every frame is written once a second with
+// the count of the ones held back.
+TEST(Core, TheLogWritesPrintableLinesAndCountsRepeats) {
+    EXPECT_EQ(Log::Printable(std::string("a\0b\nc\x7f\t", 7)), "a\\x00b\\nc\\x7f\\t");
+    const std::string huge = "Unknown card " + std::string(1 << 20, 'x');
+    EXPECT_EQ(Log::Printable(huge).substr(0, 14), "Unknown card x");
+    EXPECT_LT(Log::Printable(huge).size(), 4200u);
+    EXPECT_NE(Log::Printable(huge).find("bytes more)"), std::string::npos);
+    // A character is not cut in two.
+    EXPECT_EQ(Log::Printable(std::string(4095, 'x') + "\xc3\xa9" + "tail").substr(4095, 3), "...");
+
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "log.txt";
+    ASSERT_TRUE(Log::ToFile(file));
+    Log::Write(LogLevel::Error, std::string("the id ") + std::string(1 << 20, 'y') + std::string(1, '\0'));
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 130; ++frame) {
+        Log::Write(LogLevel::Error, "a fault every frame");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_TRUE(Log::ToFile({}));
+    const std::string text = FileText(file);
+    EXPECT_LT(text.size(), 20'000u);
+    int lines = 0, held = 0;
+    for (std::size_t at = text.find("a fault every frame"); at != std::string::npos;
+         at = text.find("a fault every frame", at + 1)) {
+        ++lines;
+        int more = 0;
+        if (std::sscanf(text.c_str() + at, "a fault every frame (%d more", &more) == 1) held += more;
+    }
+    // 2.6 seconds or more of the wall's time.
+    EXPECT_GE(lines, 3);
+    EXPECT_LE(lines, static_cast<int>(seconds) + 1);
+    EXPECT_GE(held + lines, 80);
 }
 
 }  // namespace

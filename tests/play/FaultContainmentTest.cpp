@@ -1,6 +1,10 @@
 #include "engine/core/Fault.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "support/LevelTest.h"
@@ -19,6 +23,11 @@ public:
     void Paint(UiPainter&) const override { throw Fault("painting went wrong"); }
 };
 
+class FaultyMeshRenderer : public MeshRenderer {
+public:
+    void Submit(DrawList&) const override { throw Fault("a part of the model went wrong"); }
+};
+
 // Asks to be arranged again every frame, and fails every time.
 class FaultyLayout : public LayoutGroup {
 public:
@@ -32,7 +41,7 @@ protected:
 // level is played to its end.
 class FaultContainmentTest : public LevelTest {
 protected:
-    static constexpr float kDrawnSeconds = 2.5f;
+    static constexpr float kDrawnSeconds = 4.5f;
 
     void DrawEveryFrame(bool draw) {
         if (draw) {
@@ -67,13 +76,26 @@ TEST_F(FaultContainmentTest, DrawingLayoutAndNavigationFaultsAreContained) {
     game->Wait(kDrawnSeconds);
     DrawEveryFrame(false);
     const int frames = static_cast<int>(kDrawnSeconds * 60);
-    // Each is counted in every frame, and logged about once a second.
+    // Each is counted in every frame, and logged about once a second for as long as it repeats, with the count of the
+    // repeats since its last line.
     EXPECT_GE(TakeFaults(), 4 * (frames - 2));
     for (const char* name : {"FaultyDrawing", "FaultyPainting", "FaultyLayout", "Stumbler"}) {
         SCOPED_TRACE(name);
         const int lines = log.Count(name);
-        EXPECT_GE(lines, 2);
-        EXPECT_LE(lines, 4);
+        EXPECT_GE(lines, static_cast<int>(kDrawnSeconds));
+        EXPECT_LE(lines, static_cast<int>(kDrawnSeconds) + 2);
+        int repeats = 0;
+        for (const LogCapture::Line& line : log.lines) {
+            int more = 0;
+            const std::size_t at = line.text.rfind(" (");
+            if (line.text.find(name) != std::string::npos && at != std::string::npos &&
+                std::sscanf(line.text.c_str() + at, " (%d more since it was last written)", &more) == 1) {
+                repeats += more;
+            }
+        }
+        // Those of the last second wait for a line that would come after it.
+        EXPECT_GE(repeats + lines, static_cast<int>((kDrawnSeconds - 1) * 60) - 2);
+        EXPECT_LE(repeats + lines, frames);
     }
     EXPECT_TRUE(log.Has("drawing went wrong"));
     EXPECT_TRUE(log.Has("painting went wrong"));
@@ -86,6 +108,35 @@ TEST_F(FaultContainmentTest, DrawingLayoutAndNavigationFaultsAreContained) {
     ClearWave();
     EXPECT_TRUE(game->WaitUntil([] { return UIManager::IsLevelComplete(); }, 10));
     TakeFaults();
+}
+
+}  // namespace
+
+namespace {
+
+// A portrait is taken of the sound parts of its model; a part that fails is told with its path, and the screen that
+// shows the portrait is built and drawn.
+TEST_F(FaultContainmentTest, APartThatFailsInAPortraitIsLeftOut) {
+    OpenMenu();
+    const auto sitter = [](Object& root) {
+        MeshRenderer::AddTo(root.AddChild("Body"), MeshBuilder().Box(Vec3(1)).Build());
+        root.AddChild("Hat").Add<FaultyMeshRenderer>();
+    };
+    for (const char* address : {"portraits/hero_1", "icons/Hero_1"}) {
+        Sprites::Register(address, [=] { return MakePortrait(sitter); });
+    }
+    DrawEveryFrame(true);
+    Go("CardsTab");
+    game->Wait(2);
+    DrawEveryFrame(false);
+    EXPECT_EQ(*UIManager::gameState, GameState::MENU);
+    EXPECT_TRUE(log.Has("on Portrait(Clone)/Hat: a part of the model went wrong"));
+    EXPECT_FALSE(log.Has("(no object)"));
+    EXPECT_GE(TakeFaults(), 1);
+    // The page was built, and the menu goes on answering.
+    Go("MainTab");
+    Go("Play");
+    EXPECT_TRUE(UIManager::IsGame());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "framework/startup/FloatingMessage.h"
 #include "framework/startup/Initialiser.h"
+#include "framework/startup/SaveWatch.h"
 #include "framework/tween/TweenInitModule.h"
 
 using namespace engine;
@@ -23,6 +24,7 @@ void BuildToast(Object& root) {
     toast.windowCanvasGroup = window.Owner().Add<CanvasGroup>();
     toast.floatingText = AddLabel(window, "Text", Place::Center({820, 60}), {.wrap = true, .fit = TextFit::Height});
     window.Owner().Add<Button>().onClick.Add(&toast, &FloatingMessage::OnPanelClick);
+    root.Add<SaveWatch>();
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "engine/core/Fault.h"
 
-#include <map>
-
 #include "engine/core/List.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,24 +8,13 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMessagesKept = 32;
-// A fault that comes back every frame is written this often at most, in seconds of the game's clock.
+// A fault that comes back every frame is written this often at most, in seconds of the game's clock, with the count of
+// those held back.
 constexpr double kRepeatInterval = 1;
-constexpr std::size_t kRepeatsRemembered = 256;
 
 int faultCount = 0;
 std::vector<std::string> faultMessages;
-std::map<std::string, double, std::less<>> lastWritten;
-
-// Whether the message is due to be written now. A clock that went back belongs to a new launch.
-bool IsDue(const std::string& message) {
-    const double now = Time::PreciseUnscaledNow();
-    if (lastWritten.size() >= kRepeatsRemembered) lastWritten.clear();
-    const auto [entry, isNew] = lastWritten.try_emplace(message, now);
-    if (isNew) return true;
-    if (now >= entry->second && now - entry->second < kRepeatInterval) return false;
-    entry->second = now;
-    return true;
-}
+RepeatGate repeats(kRepeatInterval);
 
 }  // namespace
 
@@ -40,8 +27,12 @@ void ThrowOutOfRange(std::ptrdiff_t index, std::size_t size) {
 }
 
 void Faults::Report(const Ref<const Referent>& where, const std::exception& fault) {
-    std::string message = fmt::format("Fault in {}: {}", where ? where->Describe() : "(no object)", fault.what());
-    if (IsDue(message)) Log::Write(LogLevel::Error, message);
+    Report(where ? where->Describe() : "(no object)", fault);
+}
+
+void Faults::Report(std::string_view where, const std::exception& fault) {
+    std::string message = fmt::format("Fault in {}: {}", where, fault.what());
+    if (const auto due = repeats.Pass(message, Time::PreciseUnscaledNow())) Log::Write(LogLevel::Error, *due);
     ++faultCount;
     if (faultMessages.size() < kMessagesKept) faultMessages.push_back(std::move(message));
 }
@@ -57,7 +48,7 @@ const std::vector<std::string>& Faults::Messages() {
 void Faults::Clear() {
     faultCount = 0;
     faultMessages.clear();
-    lastWritten.clear();
+    repeats.Clear();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -15,9 +16,12 @@ public:
 };
 
 // The tally of faults caught since the process began. It outlives the application, so that faults during a shutdown
-// still fail a test. Each fault is counted; the same one is logged at most once a second.
+// still fail a test. Each fault is counted; the same one is logged at most once a second, with the count of its
+// repeats.
 namespace Faults {
 void Report(const Ref<const Referent>& where, const std::exception& fault);
+// For a fault on behalf of an object that has gone, named by its path.
+void Report(std::string_view where, const std::exception& fault);
 int Count();
 // The messages of the first faults since the last Clear.
 const std::vector<std::string>& Messages();

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +73,34 @@ std::string DisplayDrivers() {
     return drivers;
 }
 
+// The signal that asked the game to stop, passed on to the display library's handler, which turns it into a quit.
+volatile std::sig_atomic_t quitSignal = 0;
+std::array<void (*)(int), NSIG> passOn{};
+
+void NoteQuitSignal(int signal) {
+    quitSignal = signal;
+    if (void (*next)(int) = passOn[signal]; next != SIG_DFL && next != SIG_IGN && next != nullptr) next(signal);
+}
+
+void NoteQuitSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        const bool libraryTookIt =
+            (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN;
+        if (!libraryTookIt || current.sa_handler == NoteQuitSignal) continue;
+        passOn[signal] = current.sa_handler;
+        current.sa_handler = NoteQuitSignal;
+        sigaction(signal, &current, nullptr);
+    }
+}
+
+std::string QuitCause(bool windowClosed) {
+    if (quitSignal == SIGTERM) return "the system asked it to stop (SIGTERM)";
+    if (quitSignal == SIGINT) return "it was interrupted (SIGINT, as from Ctrl-C)";
+    return windowClosed ? "the window was closed" : "the desktop asked it to quit";
+}
+
 void StartVideoOnDisplay() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str());
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
@@ -85,6 +115,7 @@ void StartVideoOnDisplay() {
             "There is no display to open a window on; start the game from a desktop session. ({}; DISPLAY is {})",
             SDL_GetError(), display && *display ? display : "not set"));
     }
+    NoteQuitSignals();
 }
 
 void StartVideoOffscreen() {
@@ -118,6 +149,7 @@ struct Window::Native {
     Status status;
     // The system's names for the fingers that are down. Input knows each by its place here, after the mouse.
     std::vector<std::optional<SDL_FingerID>> fingers;
+    bool windowClosed = false;
 
     ~Native() {
         KeepDriversLoadedForLeakChecker();
@@ -174,8 +206,12 @@ struct Window::Native {
                 status.inBackground = event.type == SDL_APP_WILLENTERBACKGROUND;
                 return;
             case SDL_QUIT:
+                status.quitRequested = true;
+                status.quitCause = QuitCause(windowClosed);
+                return;
             case SDL_APP_TERMINATING:
                 status.quitRequested = true;
+                status.quitCause = "the system is ending it";
                 return;
         }
     }
@@ -209,6 +245,9 @@ struct Window::Native {
 
     void HandleWindow(Uint8 change) {
         switch (change) {
+            case SDL_WINDOWEVENT_CLOSE:
+                windowClosed = true;
+                return;
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 return Input::CancelTouches();
             case SDL_WINDOWEVENT_MINIMIZED:

@@ -15,6 +15,8 @@ public:
     struct Status {
         bool quitRequested = false;
         bool inBackground = false;
+        // Why the game is to quit, such as "the window was closed".
+        std::string quitCause;
     };
 
     // Both throw StartupError when there is no display or no OpenGL ES 3.

@@ -3,15 +3,18 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/StartupError.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/Window.h"
+#include "engine/store/SaveFile.h"
 
 namespace engine {
 namespace {
@@ -55,9 +58,35 @@ void SyncScreen(Window& window) {
 }  // namespace
 
 std::filesystem::path UserDataFolder(const std::string& gameName) {
+    errno = 0;
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", gameName.c_str()), SDL_free);
-    if (!path) throw StartupError(fmt::format("Cannot make a folder for the saved game: {}.", SDL_GetError()));
-    return path.get();
+    if (path) return path.get();
+    const int failure = errno;
+    // Where the folder would have been, as the system's rule has it.
+    const char* dataHome = SDL_getenv("XDG_DATA_HOME");
+    const char* home = SDL_getenv("HOME");
+    const std::filesystem::path intended = dataHome && *dataHome ? std::filesystem::path(dataHome) / gameName
+                                           : home ? std::filesystem::path(home) / ".local/share" / gameName
+                                                  : std::filesystem::path(gameName);
+    throw SaveFile::RefusalOfFolder(intended, failure, SDL_GetError());
+}
+
+void ShowMessageBox(const std::string& title, const std::string& message) {
+    // The box breaks its text only where the text does.
+    constexpr std::size_t kLineLength = 72;
+    std::string text;
+    std::size_t lineStart = 0;
+    for (std::size_t word = 0; word < message.size();) {
+        const std::size_t end = std::min(message.find(' ', word), message.size());
+        if (text.size() > lineStart && text.size() - lineStart + (end - word) > kLineLength) {
+            text.back() = '\n';
+            lineStart = text.size();
+        }
+        text.append(message, word, end - word);
+        if (end < message.size()) text += ' ';
+        word = end + 1;
+    }
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 void RunInWindow(Application& application, const std::string& title) {
@@ -67,7 +96,8 @@ void RunInWindow(Application& application, const std::string& title) {
     Haptics::OpenMotor();
 
     FramePacer pacer;
-    for (Window::Status status; !status.quitRequested;) {
+    Window::Status status;
+    while (!status.quitRequested) {
         const float seconds = pacer.NextFrame(status.inBackground ? kBackgroundPollRate : PacedRate());
         status = window.PollEvents();
         application.SetBackground(status.inBackground);
@@ -76,6 +106,7 @@ void RunInWindow(Application& application, const std::string& title) {
         application.Step(seconds);
         application.Draw();
     }
+    Log::Always(fmt::format("The game quits: {}.", status.quitCause));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <limits>
 
+#include "engine/core/Fault.h"
 #include "engine/core/Static.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
@@ -33,9 +34,10 @@ struct Studio {
 };
 Static<Studio> studio;
 
+// A part that fails is left out of the picture, as it would be left out of a frame.
 void SubmitModel(const Object& object, DrawList& list) {
     for (const auto& renderer : object.GetAll<MeshRenderer>()) {
-        if (renderer->IsEnabled()) renderer->Submit(list);
+        if (renderer->IsEnabled()) Guard(renderer, [&] { renderer->Submit(list); });
     }
     for (const auto& child : object.Children()) {
         if (child->IsActive()) SubmitModel(*child, list);
@@ -116,7 +118,16 @@ Bitmap Photograph(DrawList list, const PortraitSettings& settings) {
 Shared<Sprite> MakePortrait(const Object& model, const PortraitSettings& settings) {
     DrawList list;
     SubmitModel(model, list);
-    const auto paint = [list, settings] { return Photograph(list, settings); };
+    // The model may be gone by the time the picture is drawn, so a fault then is told by the path it had. The picture
+    // then stays clear, and whatever shows it goes on.
+    const auto paint = [list, settings, where = model.Describe()] {
+        try {
+            return Photograph(list, settings);
+        } catch (const std::exception& fault) {
+            Faults::Report(where, fault);
+            return Bitmap(settings.pixels, settings.pixels);
+        }
+    };
     return Sprite::FromTexture(Texture::Deferred(settings.pixels, settings.pixels, paint));
 }
 

@@ -10,6 +10,7 @@
 #include <limits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/StartupError.h"
@@ -26,17 +27,72 @@ constexpr const char* kSidecars[] = {"-wal", "-shm", "-journal"};
 
 class SqlError : public std::runtime_error {
 public:
-    explicit SqlError(int result) : std::runtime_error(sqlite3_errstr(result)), code(result) {}
+    // With the connection, the message is SQLite's own account of what failed, and the system's error is kept.
+    explicit SqlError(int result, sqlite3* connection = nullptr)
+        : std::runtime_error(connection ? sqlite3_errmsg(connection) : sqlite3_errstr(result)),
+          code(result),
+          systemError(connection ? sqlite3_system_errno(connection) : 0) {}
     // The file's content is at fault, rather than the disk or its permissions.
     bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
 
-private:
     int code;
+    int systemError;
 };
 
-int Check(int result) {
-    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqlError(result);
+int Check(int result, sqlite3* connection = nullptr) {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) throw SqlError(result, connection);
     return result;
+}
+
+// What went wrong, and what a player can do about it.
+struct Trouble {
+    std::string cause;
+    std::string remedy;
+};
+
+Trouble Diagnose(int systemError, int sqliteCode, const std::string& detail) {
+    const int primary = sqliteCode & 0xff;
+    if (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG || primary == SQLITE_FULL)
+        return {"the disk is full", "free some space on it"};
+    if (systemError == EROFS) return {"the disk can only be read", "make the disk writable"};
+    if (systemError == EACCES || systemError == EPERM || primary == SQLITE_READONLY || primary == SQLITE_PERM ||
+        primary == SQLITE_CANTOPEN)
+        return {"the game may not write there", "give your user permission to write there"};
+    if (systemError == EEXIST || systemError == ENOTDIR)
+        return {"a file stands where the save folder should be", "move or rename that file"};
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        return {"another program holds the save", "close that program"};
+    if (primary == SQLITE_ERROR || primary == SQLITE_CONSTRAINT || primary == SQLITE_MISMATCH)
+        return {"the save file cannot be changed",
+                "move the save file aside to begin a new save, or put back a copy of it"};
+    if (primary == SQLITE_IOERR) return {"the disk could not read or write the save", "check the disk"};
+    return {detail, "check the disk and the save folder"};
+}
+
+// SQLite tells a disk that is full from one that fails only now and then. Asking the disk for a page tells.
+int WhyTheDiskRefuses(const fs::path& folder) {
+    const fs::path probe = folder / ".room-for-the-save";
+    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0) return errno;
+    const std::vector<char> page(kPageSize);
+    const ssize_t written = write(descriptor, page.data(), page.size());
+    const int failure = written == static_cast<ssize_t>(page.size()) ? 0 : written < 0 ? errno : ENOSPC;
+    close(descriptor);
+    unlink(probe.c_str());
+    return failure;
+}
+
+Trouble Diagnose(const SqlError& error, const fs::path& folder) {
+    const int primary = error.code & 0xff;
+    const bool diskFailed = primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN;
+    const int systemError = error.systemError != 0 || !diskFailed ? error.systemError : WhyTheDiskRefuses(folder);
+    return Diagnose(systemError, error.code, error.what());
+}
+
+StartupError Refusal(std::string_view what, const fs::path& path, const Trouble& trouble, const std::string& detail) {
+    return StartupError(
+        fmt::format("The game cannot use the save {} {}: {}. To play, {}, then start the game again. ({})", what,
+                    path.string(), trouble.cause, trouble.remedy, detail));
 }
 
 fs::path WithSuffix(fs::path path, const std::string& suffix) {
@@ -47,7 +103,7 @@ fs::path WithSuffix(fs::path path, const std::string& suffix) {
 class Statement {
 public:
     Statement(sqlite3* connection, const char* sql) {
-        Check(sqlite3_prepare_v2(connection, sql, -1, &handle, nullptr));
+        Check(sqlite3_prepare_v2(connection, sql, -1, &handle, nullptr), connection);
     }
     Statement(const Statement&) = delete;
     ~Statement() { sqlite3_finalize(handle); }
@@ -55,12 +111,12 @@ public:
     template <class... Values>
     void Run(const Values&... values) {
         int index = 0;
-        (Check(Bind(++index, values)), ...);
+        (Check(Bind(++index, values), sqlite3_db_handle(handle)), ...);
         NextRow();
         sqlite3_reset(handle);
     }
 
-    bool NextRow() { return Check(sqlite3_step(handle)) == SQLITE_ROW; }
+    bool NextRow() { return Check(sqlite3_step(handle), sqlite3_db_handle(handle)) == SQLITE_ROW; }
 
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(handle, column));
@@ -132,8 +188,10 @@ public:
         if (descriptor < 0) throw std::system_error(errno, std::generic_category());
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
             close(descriptor);
-            throw StartupError(
-                fmt::format("Another copy of the game is already running on the save in {}.", folder.string()));
+            throw StartupError(fmt::format(
+                "Another copy of the game is already running on the save in {}. Play in that one, or close it and "
+                "start the game again.",
+                folder.string()));
         }
     }
     FolderLock(const FolderLock&) = delete;
@@ -150,7 +208,7 @@ public:
         sqlite3* opened = nullptr;
         const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         connection.reset(opened);
-        Check(result);
+        Check(result, opened);
         if (sqlite3_db_readonly(opened, "main") == 1) throw SqlError(SQLITE_READONLY);
         // Until a file is known to be sound, closing it must not write to it.
         WriteOnClose(false);
@@ -215,7 +273,22 @@ public:
         }
     }
 
-    void Run(const char* sql) { Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr)); }
+    void Run(const char* sql) {
+        Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), connection.get());
+    }
+
+    // A file may open and read well and still refuse every write, as when its table has been replaced. A write that
+    // is rolled back tells.
+    void CheckWritable() {
+        Run("BEGIN IMMEDIATE");
+        try {
+            Run("REPLACE INTO store (key, value) VALUES ('', NULL)");
+        } catch (const SqlError&) {
+            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+        Run("ROLLBACK");
+    }
 
 private:
     static void FlushToDisk(const fs::path& path) {
@@ -233,29 +306,33 @@ private:
 };
 
 SaveFile::SaveFile(const fs::path& saveFolder) : file(saveFolder / kFileName), backup(saveFolder / kBackupName) {
-    // The message names what refused: the folder, or the file in it that could not be used.
-    const auto unwritable = [](std::string_view what, const fs::path& path, const std::string& reason) {
-        return StartupError(fmt::format("Cannot write to the save {} {}: {}.", what, path.string(), reason));
-    };
     try {
         fs::create_directories(saveFolder);
+        if (!fs::is_directory(saveFolder)) throw std::system_error(ENOTDIR, std::generic_category());
         if (access(saveFolder.c_str(), W_OK) != 0) throw std::system_error(errno, std::generic_category());
         lock = std::make_unique<FolderLock>(saveFolder);
     } catch (const std::system_error& error) {
-        throw unwritable("folder", saveFolder, error.code().message());
+        throw RefusalOfFolder(saveFolder, error.code().value(), error.code().message());
     }
+    // The message names what refused: the folder, or the file in it that could not be used.
     try {
         database = Database::OpenIfSound(file);
         if (!database) Recover();
         database->PrepareForPlay();
+        database->CheckWritable();
     } catch (const SqlError& error) {
-        throw unwritable("file", file, error.what());
+        throw Refusal("file", file, Diagnose(error, file.parent_path()), error.what());
     } catch (const fs::filesystem_error& error) {
-        throw unwritable("file", error.path1().empty() ? file : error.path1(), error.code().message());
+        const fs::path& path = error.path1().empty() ? file : error.path1();
+        throw Refusal("file", path, Diagnose(error.code().value(), 0, error.code().message()), error.code().message());
     } catch (const std::system_error& error) {
-        throw unwritable("file", file, error.code().message());
+        throw Refusal("file", file, Diagnose(error.code().value(), 0, error.code().message()), error.code().message());
     }
     Settle();
+}
+
+StartupError SaveFile::RefusalOfFolder(const fs::path& folder, int systemError, const std::string& detail) {
+    return Refusal("folder", folder, Diagnose(systemError, 0, detail), detail);
 }
 
 SaveFile::~SaveFile() {
@@ -267,7 +344,11 @@ StoredValues SaveFile::Read() {
 }
 
 void SaveFile::Write(const StoredChanges& changes) {
-    database->Write(changes);
+    try {
+        database->Write(changes);
+    } catch (const SqlError& error) {
+        throw WriteRefused(Diagnose(error, file.parent_path()).cause, error.what());
+    }
     backupIsCurrent = false;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
 #include "engine/core/Static.h"
+#include "engine/core/Time.h"
 #include "engine/store/SaveFile.h"
 
 namespace engine {
@@ -20,7 +21,9 @@ struct StoreState {
     StoredChanges pending;
     std::unique_ptr<SaveFile> file;
     int openTransactions = 0;
-    bool lastSaveFailed = false;
+    // Since when, on the game's clock, the pending writes have been refused, and why.
+    std::optional<double> failingSince;
+    std::string failure;
     // Keys whose value could not be read as the type asked for, reported once each.
     std::set<std::string, std::less<>> damaged;
 };
@@ -160,13 +163,23 @@ void Store::Save() {
     try {
         if (state->file) state->file->Write(state->pending);
         state->pending.clear();
-        state->lastSaveFailed = false;
+        if (state->failingSince) LOG_WARNING("The game is saved again.");
+        state->failingSince.reset();
+        state->failure.clear();
     } catch (const std::runtime_error& error) {
         // Every frame tries again; one message is enough until it has worked.
-        if (!std::exchange(state->lastSaveFailed, true)) {
+        if (!state->failingSince) {
             LOG_ERROR("Cannot save the game: {}. Trying again.", error.what());
+            state->failingSince = Time::PreciseUnscaledNow();
         }
+        const auto* refused = dynamic_cast<const WriteRefused*>(&error);
+        state->failure = refused ? refused->cause : error.what();
     }
+}
+
+std::string Store::SavingTrouble() {
+    const bool lasting = state->failingSince && Time::PreciseUnscaledNow() - *state->failingSince >= kTroubleSeconds;
+    return lasting ? state->failure : std::string();
 }
 
 Store::Transaction::Transaction() {

@@ -36,6 +36,10 @@ public:
 
     // Commits the pending writes as one transaction. When the disk refuses, they stay pending for the next Save.
     static void Save();
+    // Why the writes have been refused for the last few seconds or more, in words for the player, such as "the disk
+    // is full". Empty while they reach the disk.
+    static std::string SavingTrouble();
+    static constexpr double kTroubleSeconds = 3;
 
     // Holds back every Save while it lives and saves when it goes, so that a change made in several steps is on disk
     // whole or not at all. The application keeps one open while it handles touches, which covers every purchase.

@@ -306,14 +306,17 @@ TEST_F(StoreTest, WithBothCopiesDamagedItStartsAfreshAndKeepsThem) {
 
 TEST_F(StoreTest, AnUnwritableFolderStopsTheLaunchAndIsLeftAsItWas) {
     SaveCoins(42);
-    EXPECT_THAT([&] { SaveFile(file / "below a file"); }, ThrowsMessage<StartupError>(HasSubstr("Cannot write")));
+    EXPECT_THAT([&] { SaveFile(file / "below a file"); },
+                ThrowsMessage<StartupError>(HasSubstr("a file stands where the save folder should be")));
 
     const std::string before = Content(file);
     fs::permissions(folder.Path(), fs::perms(0555));
     EXPECT_TRUE(Succeeds(Spawn([&] {
         constexpr uid_t kNobody = 65534;  // permissions do not bind root
         if (geteuid() == 0 && setuid(kNobody) != 0) return false;
-        return testing::Value([&] { Launch(); }, ThrowsMessage<StartupError>(HasSubstr("Permission denied")));
+        return testing::Value([&] { Launch(); },
+                              ThrowsMessage<StartupError>(
+                                  AllOf(HasSubstr("the game may not write there"), HasSubstr("(Permission denied)"))));
     })));
     fs::permissions(folder.Path(), fs::perms::owner_all);
     EXPECT_TRUE(Content(file) == before);

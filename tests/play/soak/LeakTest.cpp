@@ -151,30 +151,43 @@ void ExpectLevel(const Census& now, const Census& before) {
     EXPECT_LE(now.HeapKb(), before.HeapKb() + poolGrowth * kKbPerObject + kFirstUseKb);
 }
 
-// The heap after a visit.
+// The heap after a visit, and how many objects the pools held then.
 struct HeapPoint {
     double visit = 0;
     double bytes = 0;
+    double pooled = 0;
 };
 
-// The slope of the least-squares line through the points, in bytes a visit.
+// What the heap gains a visit beyond what the pools hold: the slope along the visits of the least-squares plane
+// through the heap over the visits and the pooled objects. The run itself thus tells what a pooled object costs, with
+// its particles' room and the world's lists that grow with it. While the pools keep their size it is the slope of the
+// best line.
 double RiseAVisit(const std::vector<HeapPoint>& points) {
-    double visit = 0, bytes = 0;
+    if (points.empty()) return 0;
+    HeapPoint mean;
     for (const HeapPoint& point : points) {
-        visit += point.visit;
-        bytes += point.bytes;
+        mean.visit += point.visit;
+        mean.bytes += point.bytes;
+        mean.pooled += point.pooled;
     }
     const auto n = static_cast<double>(points.size());
-    double vv = 0, vb = 0;
+    mean = {mean.visit / n, mean.bytes / n, mean.pooled / n};
+    double vv = 0, vp = 0, pp = 0, vb = 0, pb = 0;
     for (const HeapPoint& point : points) {
-        const double v = point.visit - visit / n;
+        const double v = point.visit - mean.visit, p = point.pooled - mean.pooled, b = point.bytes - mean.bytes;
         vv += v * v;
-        vb += v * (point.bytes - bytes / n);
+        vp += v * p;
+        pp += p * p;
+        vb += v * b;
+        pb += p * b;
     }
-    return vv == 0 ? 0 : vb / vv;
+    const double determinant = vv * pp - vp * vp;
+    // Pools that grew in step with the visits cannot be told apart from them, and the whole rise then counts.
+    if (pp == 0 || determinant <= 1e-9 * vv * pp) return vv == 0 ? 0 : vb / vv;
+    return (vb * pp - vp * pb) / determinant;
 }
 
-TEST(LeakTestLine, RiseAVisitIsTheSlopeOfTheBestLine) {
+TEST(LeakTestLine, RiseAVisitIsTheSlopeBeyondThePools) {
     struct Case {
         std::vector<HeapPoint> points;
         double rise;
@@ -186,6 +199,12 @@ TEST(LeakTestLine, RiseAVisitIsTheSlopeOfTheBestLine) {
         // One step up in the middle of the run counts as a rise spread over all of it.
         {{{1, 0}, {2, 0}, {3, 100}, {4, 100}}, 40},
         {{{5, 100}}, 0},
+        // The same step, when the pools grew by two objects there, is what those objects cost.
+        {{{1, 0, 10}, {2, 0, 10}, {3, 100, 12}, {4, 100, 12}}, 0},
+        // A rise of 3 a visit beside pools that grew twice, at 50 an object.
+        {{{1, 0, 0}, {2, 3, 0}, {3, 56, 1}, {4, 59, 1}, {5, 62, 1}, {6, 165, 3}}, 3},
+        // Pools that grew with every visit hide nothing.
+        {{{1, 0, 1}, {2, 10, 2}, {3, 20, 3}}, 10},
     };
     for (const Case& c : cases) EXPECT_NEAR(RiseAVisit(c.points), c.rise, 1e-9);
 }
@@ -193,8 +212,8 @@ TEST(LeakTestLine, RiseAVisitIsTheSlopeOfTheBestLine) {
 TEST_F(LeakTest, NothingPilesUpFromOneVisitToTheMenuToTheNext) {
     // By then most of what is made at first use has been made.
     constexpr int kSettledLevel = 5;
-    // What the heap may gain a visit, on a line through the heap after every visit from the settled one on. A short
-    // run says too little.
+    // What the heap beyond the pools may gain a visit, measured after every visit from the settled one on. A short run
+    // says too little.
     constexpr double kMostBytesPerVisit = 64;
     constexpr int kFewestVisitsForALine = 100;
     OpenMenu(kChapter);
@@ -203,8 +222,10 @@ TEST_F(LeakTest, NothingPilesUpFromOneVisitToTheMenuToTheNext) {
     Census last;
     const int visits = QuickOrLong(9, 150);
     std::vector<HeapPoint> heap;
+    std::vector<HeapPoint> heapWithPools;
     // Room for every point at once, so that the record does not raise the heap that it measures.
     heap.reserve(visits);
+    heapWithPools.reserve(visits);
     for (int level = 1; level <= visits; ++level) {
         SCOPED_TRACE(level);
         Go("Play");
@@ -218,10 +239,14 @@ TEST_F(LeakTest, NothingPilesUpFromOneVisitToTheMenuToTheNext) {
                    now.pooled, now.handlers, now.tweens, now.routines, now.HeapKb());
         if (level == kSettledLevel) settled = now;
         if (level > kSettledLevel) ExpectLevel(now, settled);
-        if (level >= kSettledLevel) heap.push_back({double(level), now.heapBytes});
+        if (level >= kSettledLevel) {
+            heap.push_back({double(level), now.heapBytes, double(now.pooled)});
+            heapWithPools.push_back({double(level), now.heapBytes});
+        }
     }
     const double rise = RiseAVisit(heap);
-    fmt::print("heap_bytes_per_visit={:.1f} visits={} pooled={}..{}\n", rise, heap.size(), settled.pooled, last.pooled);
+    fmt::print("heap_bytes_per_visit={:.1f} with_pools={:.1f} visits={} pooled={}..{}\n", rise,
+               RiseAVisit(heapWithPools), heap.size(), settled.pooled, last.pooled);
     if (heap.size() >= kFewestVisitsForALine && settled.heapBytes > 0) {
         EXPECT_LT(rise, kMostBytesPerVisit);
     }
