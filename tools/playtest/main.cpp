@@ -25,7 +25,10 @@ constexpr Command kCommands[] = {
      playtest::ScriptCommand},
     {"bench", "--units N [--shot FILE]", "times an endless battle of that many live units", playtest::BenchCommand},
     {"bot", "--chapters N [--idle | --novice]",
-     "plays from a fresh save as a sensible player would, or as an idle one, or as a newcomer", playtest::BotCommand},
+     "plays from a fresh save as a sensible player would, or as an idle one, or as a newcomer; between chapters the "
+     "newcomer follows the lessons and the red dot to its chests, then buys, cheapest first, the wall's next level, a "
+     "card upgrade for a hero in its deck or the Attack talent, until it can pay for none",
+     playtest::BotCommand},
     {"monkey", "--minutes M",
      "touches at random (--advanced: late chapters, from their middle with a built-up base; --shot FILE: at the end)",
      playtest::MonkeyCommand},
