@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "playtest/Driver.h"
+#include "playtest/Hand.h"
 #include "playtest/bot/Lessons.h"
 #include "playtest/bot/Sight.h"
 
@@ -14,6 +15,12 @@ constexpr int kMostPurchasesOfAKind = 30;
 constexpr int kChaptersToLookBack = 2;
 constexpr int kDeckSize = 3;
 constexpr int kHeroesToUnlock = 2;
+// More than there are lessons in the menu.
+constexpr int kMostHints = 6;
+
+bool IsShowing(sight::Screen screen) {
+    return sight::CurrentScreen() == screen;
+}
 
 }  // namespace
 
@@ -45,6 +52,8 @@ void Shopper::ReturnToMainPage() {
 void Shopper::SpendAsTaught() {
     PressIfLive("HeroPopupClose");
     if (!OpenTabIfLive("MainTab")) return;
+    FollowTheHints();
+    if (!OpenTabIfLive("MainTab")) return;
     CollectChests(true);
     for (int bought = 0; bought < kMostPurchasesOfAKind; ++bought) {
         const std::optional<Purchase> purchase = CheapestOnShow();
@@ -52,6 +61,13 @@ void Shopper::SpendAsTaught() {
         Buy(*purchase);
     }
     OpenTabIfLive("MainTab");
+}
+
+// Between lessons the menu shows a hand alone, on the tab where the next lesson waits.
+void Shopper::FollowTheHints() {
+    for (int hint = 0; hint < kMostHints && IsShowing(sight::Screen::Menu) && FollowHand(driver); ++hint) {
+        FollowLessons(driver);
+    }
 }
 
 // A win has moved the page on by one chapter, and a loss may have earned a chest where it is.

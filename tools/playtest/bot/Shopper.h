@@ -15,8 +15,9 @@ public:
 
     // Both end on the main page, which shows the chapter to play next, unless a lesson has started that chapter.
     void DoRounds();
-    // A newcomer's visit: it follows the red dot back to the chests it has earned, and then buys, cheapest first, what
-    // the menu has shown it: the wall's next level, a card upgrade for a hero in its deck, and the Attack talent.
+    // A newcomer's visit: it follows the hand to the lessons that wait, and the red dot back to the chests it has
+    // earned, and then buys, cheapest first, what the menu has shown it: the wall's next level, a card upgrade for a
+    // hero in its deck, and the Attack talent.
     void SpendAsTaught();
     void ReturnToMainPage();
 
@@ -29,6 +30,7 @@ private:
         int price = 0;
     };
 
+    void FollowTheHints();
     // Follows the red dot on the arrow back, or looks back a few chapters.
     void CollectChests(bool followsTheDot);
     std::optional<Purchase> CheapestOnShow();
