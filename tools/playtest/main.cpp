@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -26,7 +27,10 @@ constexpr Command kCommands[] = {
     {"bench", "--units N [--shot FILE]", "times an endless battle of that many live units, in a new game",
      playtest::BenchCommand},
     {"bot", "--chapters N [--idle | --novice]",
-     "plays from a fresh save as a sensible player would, or as an idle one, or as a newcomer", playtest::BotCommand},
+     "plays from a fresh save as a sensible player would, or as an idle one, or as a newcomer; between chapters the "
+     "newcomer follows the lessons, their hand and the red dot to its chests, then buys, cheapest first, the wall's "
+     "next level, a card upgrade for a hero in its deck or the Attack talent, until it can pay for none",
+     playtest::BotCommand},
     {"monkey", "--minutes M",
      "touches at random (--advanced: late chapters, from their middle with a built-up base; --shot FILE: at the end)",
      playtest::MonkeyCommand},
@@ -36,11 +40,39 @@ constexpr Command kCommands[] = {
 
 constexpr int kUsageStatus = 2;
 
+constexpr size_t kUsageColumn = 30;
+constexpr size_t kUsageWidth = 118;
+
+// A command's summary in a column of its own, broken between words; a long command line stands on a line of its own.
+void PrintCommand(const Command& command) {
+    const std::string line = fmt::format("  {} {}", command.name, command.arguments);
+    std::string text = line.size() < kUsageColumn ? fmt::format("{:<{}}", line, kUsageColumn) : line + "\n";
+    size_t column = line.size() < kUsageColumn ? kUsageColumn : 0;
+    for (size_t start = 0; start < command.summary.size();) {
+        size_t end = command.summary.find(' ', start);
+        if (end == std::string_view::npos) end = command.summary.size();
+        const std::string_view word = command.summary.substr(start, end - start);
+        if (column > kUsageColumn && column + 1 + word.size() > kUsageWidth) {
+            text += "\n";
+            column = 0;
+        }
+        if (column < kUsageColumn) {
+            text += std::string(kUsageColumn - column, ' ');
+            column = kUsageColumn;
+        } else if (column > kUsageColumn) {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += word.size();
+        start = end + 1;
+    }
+    fmt::print(stderr, "{}\n", text);
+}
+
 void PrintUsage() {
     fmt::print(stderr, "usage: playtest COMMAND [--seed N] [--save DIR] [--size WxH] [--log]\n\nCommands:\n");
-    for (const Command& command : kCommands) {
-        fmt::print(stderr, "  {:<28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.summary);
-    }
+    for (const Command& command : kCommands) PrintCommand(command);
     fmt::print(stderr, "\n{}", playtest::Script::Help());
 }
 

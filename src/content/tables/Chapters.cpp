@@ -74,46 +74,52 @@ LevelConfig GateAndClub() {
     }, .multiplicationGateDatas = {{kMiddleGate, 2}}};
 }
 
-// Spitters, who keep their distance, and a second gate.
+// Spitters, who keep their distance, and a second gate. A newcomer may have no working line here, only the towers, so
+// the first spitters come from the upper left, where the lessons' tower stands: one that stops out of every tower's
+// reach shoots the wall down alone.
 LevelConfig Bile() {
     return {.waves = {
-        Wave({Group(13, kWalker, 0.8f), Group(3, kSpitter, 2, Top, 3)}),
-        Wave({Group(25, kWalker, 0.4f), Group(8, kSpitter, 1, TopLeft, 2)}),
-        Wave({Group(32, kWalker, 0.3f), Group(8, kSpitter, 1, Top, 2), Group(22, kRunner, 0.25f, TopRight, 4)}),
-        Wave({Group(50, kWalker, 0.2f), Group(6, kBrute, 1.5f, Top, 1), Group(12, kSpitter, 0.5f, Right, 3)}),
-        Wave({Group(70, kWalker, 0.18f), Group(20, kSpitter, 0.5f, TopRight, 2), Group(34, kRunner, 0.12f, Right, 5)}),
+        Wave({Group(6, kWalker, 1.7f), Group(2, kSpitter, 3, TopLeft, 4)}),
+        Wave({Group(8, kWalker, 1.5f), Group(2, kSpitter, 2, TopLeft, 4)}),
+        Wave({Group(9, kWalker, 1.3f), Group(2, kSpitter, 2, Top, 3), Group(3, kRunner, 1.3f, TopRight, 6)}),
+        Wave({Group(10, kWalker, 1.2f), Group(1, kBrute, 0, Top, 2), Group(2, kSpitter, 2, Top, 4)}),
+        Wave({Group(11, kWalker, 1.2f), Group(1, kBrute, 0, Top, 2), Group(2, kSpitter, 2, Top, 3),
+              Group(4, kRunner, 0.6f, DownRight, 5)}),
     }, .multiplicationGateDatas = {{kLeftGate, 2}, {kRightGate, 2}}};
 }
 
 // Bombers, and the first stone on the board.
 LevelConfig PowderAndStone() {
     return {.waves = {
-        Wave({Group(14, kWalker, 0.8f), Group(3, kBomber, 2, Top, 3)}),
-        Wave({Group(25, kWalker, 0.4f), Group(8, kBomber, 0.8f, TopRight, 3)}),
-        Wave({Group(30, kWalker, 0.3f), Group(22, kRunner, 0.25f, TopLeft, 3), Group(10, kBomber, 0.6f, Top, 3)}),
-        Wave({Group(46, kWalker, 0.2f), Group(8, kBrute, 1.2f, Top, 1), Group(14, kBomber, 0.2f, Right, 4)}),
-        Wave({Group(80, kWalker, 0.17f), Group(16, kSpitter, 0.7f, Top, 2), Group(24, kBomber, 0.25f, TopRight, 5)}),
+        Wave({Group(7, kWalker, 1.6f), Group(2, kBomber, 3, TopLeft, 4)}),
+        Wave({Group(9, kWalker, 1.4f), Group(2, kBomber, 2, TopLeft, 4)}),
+        Wave({Group(10, kWalker, 1.3f), Group(3, kRunner, 1.2f, TopRight, 3), Group(2, kBomber, 2, Top, 4)}),
+        Wave({Group(11, kWalker, 1.2f), Group(1, kBrute, 0, Top, 2), Group(2, kBomber, 2, Top, 4),
+              Group(2, kSpitter, 2, Top, 2)}),
+        Wave({Group(12, kWalker, 1.1f), Group(1, kBrute, 0, Top, 2), Group(2, kSpitter, 2, Top, 2),
+              Group(4, kBomber, 0.6f, TopRight, 6)}),
     }, .multiplicationGateDatas = {{kLeftGate, 2}, {kRightGate, 2}}};
 }
 
-// Bats, who fly over troops and walls, and the witch.
+// Bats, who fly over troops and walls, and the witch. She leads the last wave, so that the towers meet her while the
+// wall is still whole.
 LevelConfig Coven() {
     return {.waves = {
-        Wave({Group(14, kWalker, 0.8f), Group(4, kBat, 1.5f, Top, 3)}),
-        Wave({Group(22, kWalker, 0.4f), Group(12, kBat, 0.6f, TopRight, 3)}),
-        Wave({Group(22, kWalker, 0.35f, TopLeft), Group(22, kWalker, 0.35f, TopRight), Group(16, kBat, 0.4f, Top, 4)}),
-        Wave({Group(40, kWalker, 0.2f), Group(8, kBrute, 1.2f, Top, 1), Group(20, kBat, 0.15f, Right, 4)}),
-        Wave({Group(70, kWalker, 0.17f), Group(14, kSpitter, 0.7f, Top, 2), Group(32, kRunner, 0.2f, TopLeft, 5)}),
-        Wave({Group(90, kWalker, 0.16f), Group(1, kWitch, 0, Top, 2), Group(34, kBat, 0.12f, Right, 6)}),
+        Wave({Group(7, kWalker, 1.6f), Group(2, kBat, 2.5f, Top, 4)}),
+        Wave({Group(9, kWalker, 1.4f), Group(2, kBat, 2, TopRight, 4)}),
+        Wave({Group(9, kWalker, 1.4f), Group(3, kWalker, 1.8f, TopRight, 4), Group(3, kBat, 2, Top, 4)}),
+        Wave({Group(11, kWalker, 1.2f), Group(1, kBrute, 0, Top, 2), Group(3, kBat, 1.5f, Top, 4)}),
+        Wave({Group(11, kWalker, 1.2f), Group(2, kSpitter, 2, Top, 2), Group(3, kRunner, 1.2f, TopRight, 5)}),
+        Wave({Group(1, kWitch, 0), Group(4, kWalker, 2, Top, 4), Group(3, kBat, 0.5f, Right, 8)}),
     }, .multiplicationGateDatas = {{kLeftGate, 2}, {kRightGate, 2}}};
 }
 
 // Attacks from the sides and from behind. The one gate is worth steering every line to.
 LevelConfig Surrounded() {
     return {.waves = {
-        Wave({Group(10, kWalker, 1.0f), Group(5, kRunner, 1.1f, Right, 5)}),
-        Wave({Group(22, kWalker, 0.45f), Group(12, kRunner, 0.5f, Left, 4)}),
-        Wave({Group(36, kWalker, 0.3f), Group(14, kWalker, 0.5f, DownRight, 2), Group(10, kBomber, 0.7f, Left, 4)}),
+        Wave({Group(10, kWalker, 1.2f), Group(4, kRunner, 1.2f, Right, 5)}),
+        Wave({Group(16, kWalker, 0.7f), Group(8, kRunner, 0.7f, Left, 4)}),
+        Wave({Group(26, kWalker, 0.4f), Group(10, kWalker, 0.6f, DownRight, 2), Group(6, kBomber, 0.9f, Left, 4)}),
         Wave({Group(44, kWalker, 0.2f), Group(8, kBrute, 1.2f, Top, 1), Group(16, kBat, 0.4f, Down, 4)}),
         Wave({Group(64, kWalker, 0.2f), Group(40, kRunner, 0.25f, Random, 2), Group(12, kSpitter, 0.7f, Top, 2)}),
         Wave({Group(82, kWalker, 0.16f), Group(22, kWalker, 0.35f, Right, 2), Group(20, kRunner, 0.35f, DownLeft, 4)}),

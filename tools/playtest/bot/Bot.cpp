@@ -64,6 +64,7 @@ Attempt Bot::PlayChapter() {
     attempt.won = IsShowing(Screen::Victory);
     attempt.waves = sight::WavesBegun();
     attempt.baseHealth = sight::BaseHealth();
+    std::tie(attempt.wall, attempt.fullWall) = sight::BaseHealthPoints();
     return attempt;
 }
 
@@ -89,6 +90,8 @@ void Bot::EnterLevel() {
     FollowLessons(driver);
     if (IsSensible()) {
         shopper.DoRounds();
+    } else if (effort == Effort::Novice) {
+        shopper.SpendAsTaught();
     } else {
         shopper.ReturnToMainPage();
     }

@@ -16,6 +16,9 @@ struct Attempt {
     int waves = 0;
     // In percent.
     int baseHealth = 0;
+    // In points, as left at the end and when full.
+    int wall = 0;
+    int fullWall = 0;
     int picks = 0;
     double seconds = 0;
 };
@@ -28,7 +31,8 @@ public:
         Sensible,
         // Follows the tutorial and presses Fight, and does nothing else.
         Idle,
-        // Follows the tutorial, then does what a newcomer sees to do (Novice.h). It never shops in the menu.
+        // Follows the tutorial, then does what a newcomer sees to do: Novice.h in a level, Shopper::SpendAsTaught in
+        // the menu.
         Novice,
     };
 

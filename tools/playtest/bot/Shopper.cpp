@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "playtest/Driver.h"
+#include "playtest/Hand.h"
 #include "playtest/bot/Lessons.h"
+#include "playtest/bot/Sight.h"
 
 namespace playtest {
 namespace {
@@ -13,6 +15,12 @@ constexpr int kMostPurchasesOfAKind = 30;
 constexpr int kChaptersToLookBack = 2;
 constexpr int kDeckSize = 3;
 constexpr int kHeroesToUnlock = 2;
+// More than there are lessons in the menu.
+constexpr int kMostHints = 6;
+
+bool IsShowing(sight::Screen screen) {
+    return sight::CurrentScreen() == screen;
+}
 
 }  // namespace
 
@@ -21,7 +29,7 @@ void Shopper::DoRounds() {
     // The first lesson has left the main page already, and going back there means being led into the next level.
     PressIfLive("HeroPopupClose");
     if (driver.CanTouch("Play")) {
-        CollectChests();
+        CollectChests(false);
         PressIfLive("UpgradeWall");
     }
     OpenTab("CardsTab");
@@ -41,8 +49,29 @@ void Shopper::ReturnToMainPage() {
     OpenTab("MainTab");
 }
 
+void Shopper::SpendAsTaught() {
+    PressIfLive("HeroPopupClose");
+    if (!OpenTabIfLive("MainTab")) return;
+    FollowTheHints();
+    if (!OpenTabIfLive("MainTab")) return;
+    CollectChests(true);
+    for (int bought = 0; bought < kMostPurchasesOfAKind; ++bought) {
+        const std::optional<Purchase> purchase = CheapestOnShow();
+        if (!purchase) break;
+        Buy(*purchase);
+    }
+    OpenTabIfLive("MainTab");
+}
+
+// Between lessons the menu shows a hand alone, on the tab where the next lesson waits.
+void Shopper::FollowTheHints() {
+    for (int hint = 0; hint < kMostHints && IsShowing(sight::Screen::Menu) && FollowHand(driver); ++hint) {
+        FollowLessons(driver);
+    }
+}
+
 // A win has moved the page on by one chapter, and a loss may have earned a chest where it is.
-void Shopper::CollectChests() {
+void Shopper::CollectChests(bool followsTheDot) {
     const auto openShiningChests = [this] {
         for (const std::string_view chest : {"WoodChest", "SilverChest", "GoldChest"}) {
             if (!driver.Find(fmt::format("{}Place/Shine", chest))) continue;
@@ -51,7 +80,10 @@ void Shopper::CollectChests() {
         }
     };
     int pagesBack = 0;
-    while (pagesBack < kChaptersToLookBack && PressIfLive("PreviousChapter")) ++pagesBack;
+    const auto looksBack = [&] {
+        return followsTheDot ? driver.Find("PreviousChapter/RedDot").has_value() : pagesBack < kChaptersToLookBack;
+    };
+    while (looksBack() && PressIfLive("PreviousChapter")) ++pagesBack;
     for (; pagesBack > 0; --pagesBack) {
         openShiningChests();
         Press("NextChapter");
@@ -96,6 +128,44 @@ void Shopper::LearnTalents() {
     PressWhileLive("LearnAttack");
 }
 
+// Looks round the pages for every price that it could pay now.
+std::optional<Shopper::Purchase> Shopper::CheapestOnShow() {
+    std::optional<Purchase> cheapest;
+    const auto consider = [&](Purchase purchase, std::optional<int> price) {
+        if (!price || (cheapest && cheapest->price <= *price)) return;
+        purchase.price = *price;
+        cheapest = purchase;
+    };
+    if (!OpenTabIfLive("MainTab")) return std::nullopt;
+    consider({.tab = "MainTab", .button = "UpgradeWall"}, LivePrice("UpgradeWall"));
+    if (OpenTabIfLive("TalentsTab")) consider({.tab = "TalentsTab", .button = "LearnAttack"}, LivePrice("LearnAttack"));
+    if (OpenTabIfLive("CardsTab") && PressIfLive("HeroCardsTab")) {
+        for (int slot = 1; slot <= kDeckSize; ++slot) {
+            if (!PressIfLive(fmt::format("DeckSlot{}", slot))) continue;
+            consider({.tab = "CardsTab", .deckSlot = slot, .button = "UpgradeHero"}, LivePrice("UpgradeHero"));
+            PressIfLive("HeroPopupClose");
+        }
+    }
+    return cheapest;
+}
+
+void Shopper::Buy(const Purchase& purchase) {
+    Press(purchase.tab);
+    if (purchase.deckSlot > 0) {
+        Press("HeroCardsTab");
+        Press(fmt::format("DeckSlot{}", purchase.deckSlot));
+    }
+    Press(purchase.button);
+    PressIfLive("HeroPopupClose");
+}
+
+std::optional<int> Shopper::LivePrice(std::string_view button) const {
+    for (const Target& target : driver.Targets()) {
+        if (target.name == button) return sight::PriceOn(*target.object);
+    }
+    return std::nullopt;
+}
+
 void Shopper::Press(std::string_view button) {
     if (!driver.WaitUntil([&] { return driver.CanTouch(button); }, kGlanceSeconds) || !PressIfLive(button)) {
         throw Failure(fmt::format("{} cannot be pressed; touchable are {}", button, ListNames(driver.Targets())));
@@ -116,6 +186,12 @@ void Shopper::PressWhileLive(std::string_view button) {
 void Shopper::OpenTab(std::string_view tab) {
     Press(tab);
     FollowLessons(driver);
+}
+
+bool Shopper::OpenTabIfLive(std::string_view tab) {
+    if (!PressIfLive(tab)) return false;
+    FollowLessons(driver);
+    return true;
 }
 
 }  // namespace playtest

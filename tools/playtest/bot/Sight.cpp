@@ -103,8 +103,19 @@ int BaseHealth() {
     return ToInt(std::floor(100 * base.CurrentHealth() / base.MaxHealth()));
 }
 
+std::pair<int, int> BaseHealthPoints() {
+    const BaseDamageableEntity& base = *Game().baseDamageableEntity;
+    return {ToInt(std::ceil(base.CurrentHealth())), ToInt(std::round(base.MaxHealth()))};
+}
+
 int Gold() {
     return Game().PlayerCurrency();
+}
+
+std::optional<int> PriceOn(const Object& button) {
+    const Ref<Object> price = button.FindDescendant("Price");
+    const Ref<Label> label = price ? price->GetInChildren<Label>() : nullptr;
+    return label ? ParseNumber<int>(label->PlainText()) : std::nullopt;
 }
 
 int RerollPrice() {

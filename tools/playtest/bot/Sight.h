@@ -2,9 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
+
+namespace engine {
+class Object;
+}
 #include "playtest/bot/Board.h"
 #include "playtest/bot/LinePlanner.h"
 
@@ -20,8 +25,12 @@ int Chapter();
 int WavesBegun();
 // Of the bar at the top, in percent. Anything short of full is below 100.
 int BaseHealth();
+// The same bar's health and its full health, in points.
+std::pair<int, int> BaseHealthPoints();
 
 int Gold();
+// The number that a button's price shows; nothing when it shows none.
+std::optional<int> PriceOn(const engine::Object& button);
 int RerollPrice();
 Board PipeBoard();
 std::vector<Offer> ShopOffers();

@@ -11,9 +11,9 @@ namespace {
 constexpr int kMostAttempts = 6;
 
 void Report(const Attempt& attempt) {
-    std::cout << fmt::format("chapter={} result={} waves={} base_health={} picks={} seconds={:.0f}", attempt.chapter,
-                             attempt.won ? "win" : "loss", attempt.waves, attempt.baseHealth, attempt.picks,
-                             attempt.seconds)
+    std::cout << fmt::format("chapter={} result={} waves={} base_health={} wall={}/{} picks={} seconds={:.0f}",
+                             attempt.chapter, attempt.won ? "win" : "loss", attempt.waves, attempt.baseHealth,
+                             attempt.wall, attempt.fullWall, attempt.picks, attempt.seconds)
               << std::endl;
 }
 
