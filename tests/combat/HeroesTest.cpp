@@ -6,6 +6,7 @@
 #include "combat/heroes/UpgradesController.h"
 #include "data/HeroCardData.h"
 #include "data/tables/HerosInfoConfig.h"
+#include "engine/core/Fault.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/Label.h"
 #include "run/conveyor/SlotBehavior.h"
@@ -122,6 +123,17 @@ TEST_F(HeroesTest, FillsItsSlotsAndGivesEachHeroItsCardsLevel) {
     // Full is every slot and the main spot, and no more.
     Player().Reload();
     EXPECT_FALSE(Player().IsFullHeroes());
+}
+
+TEST_F(HeroesTest, ASpawnOfAKindWithoutARecordCountsNoHero) {
+    Player().playerPrefab = content::HeroPrefab(true);
+    SlotBehavior& slot = AddSlot(0);
+    Player().database->characters.clear();
+
+    EXPECT_THROW(Player().SpawnCharacter(slot, HeroeType::Ninja, Rarity::Common, nullptr), Fault);
+    EXPECT_THROW(Player().SpawnCharacter(nullptr, HeroeType::Ninja, Rarity::Common, nullptr), Fault);
+    EXPECT_TRUE(slot.IsEmpty());
+    EXPECT_EQ(Player().CountSpawnHero(), 0);
 }
 
 TEST_F(HeroesTest, AnUpgradeRaisesRarityAndDamageUpToGodlike) {

@@ -29,6 +29,7 @@ protected:
     void OnTriggerEnter(engine::Collider& other) override;
 
     virtual bool Admits(const ArmySoldierAI& /*soldier*/) const { return true; }
+    // Stops once the soldier has gone back to the pool, since his body may by then be another soldier's.
     virtual engine::Routine MultiplySoldier(engine::Ref<ArmySoldierAI> originalSoldier) = 0;
     void Remember(ArmySoldierAI& soldier);
 

@@ -25,6 +25,8 @@ constexpr float kRidingSizeDelay = 0.1f;
 
 void TriggerSpawner::Start() {
     SoldierGate::Start();
+    // From the piece's own number, not from one: a piece raised before its gate first ran would show "+1" and give
+    // too few.
     SetupGate(gatePipeLine ? gatePipeLine->RarityIndex() + 1 : 1);
     if (!gatePipeLine) return;
     gatePipeLine->OnRarityChanged.Add(this, [this] { SetupGate(gatePipeLine->RarityIndex() + 1); });

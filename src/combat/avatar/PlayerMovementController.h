@@ -41,7 +41,8 @@ public:
     void SetMovementData(const PlayerMovementData& data) { _playerMovementData = data; }
 
     void MovementReset();
-    // Stops every tween on the avatar.
+    // Stops every tween on the avatar, and only those: stopping the whole game's would leave screens and effects
+    // frozen halfway.
     void OnReset();
 
 private:

@@ -143,6 +143,7 @@ void CharacterBehaviour::UpgradeWeapon(int upgradeLevel) {
 
 void CharacterBehaviour::ShowUpgradeTo(int rarity) {
     if (gunBehaviour) gunBehaviour->OnLevelLoaded();
+    // Nothing lies beyond Godlike, no rarity and no colour, so a hero upgraded past it stays there.
     _characterData->SetRarityType(
         static_cast<TypeRarityHero>(Clamp(rarity, 0, static_cast<int>(TypeRarityHero::Godlike))));
     graphics->Initialise(*_characterData, *this);

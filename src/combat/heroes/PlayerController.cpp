@@ -73,28 +73,34 @@ void PlayerController::SpawnCharacter(Ref<SlotBehavior> slot, HeroeType type, Ra
 
 void PlayerController::SpawnHeroAtSlot(Ref<SlotBehavior> slot, HeroeType type, Rarity rarity,
                                        const HeroCardData* card) {
-    if (slot && !slot->IsEmpty()) {
+    if (!slot) {
+        SpawnHeroInEmptySlot(type, rarity, card);
+        ++countSpawnHero;
+        return;
+    }
+    if (!slot->IsEmpty()) {
         LOG_ERROR("Slot {} is not empty. Cannot spawn hero.", slot->Owner().Name());
         return;
     }
-    ++countSpawnHero;
-    slot ? SpawnOn(*slot, type, rarity, card) : SpawnHeroInEmptySlot(type, rarity, card);
+    SpawnOn(*slot, type, rarity, card, true);
 }
 
 void PlayerController::SpawnHeroInEmptySlot(HeroeType type, Rarity rarity, const HeroCardData* card) {
     if (const Ref<SlotBehavior> free = slots.Find([](const Ref<SlotBehavior>& slot) { return slot->IsEmpty(); })) {
-        SpawnOn(*free, type, rarity, card);
+        SpawnOn(*free, type, rarity, card, false);
     } else {
         LOG_WARNING("No empty slots available to spawn hero.");
     }
 }
 
-void PlayerController::SpawnOn(SlotBehavior& slot, HeroeType type, Rarity rarity, const HeroCardData* card) {
+void PlayerController::SpawnOn(SlotBehavior& slot, HeroeType type, Rarity rarity, const HeroCardData* card,
+                               bool counts) {
     Character& record = *GetCharacter(type);
     if (card) record.Level = card->Level;
     const Object& place = slot.Owner();
-    Enlist(Instantiate(playerPrefab, {.parent = place.Children().front(), .position = place.Position()}), record,
-           rarity);
+    Object& object = Instantiate(playerPrefab, {.parent = place.Children().front(), .position = place.Position()});
+    if (counts) ++countSpawnHero;
+    Enlist(object, record, rarity);
 }
 
 PlayerController::Hero PlayerController::Enlist(Object& object, Character& record, Rarity rarity) {

@@ -54,6 +54,8 @@ public:
 
     // In the order they were spawned.
     engine::List<Hero>& Characters() { return characters; }
+    // Heroes sent to slots. A spawn without a slot counts even when none was free; one of a kind that has no record
+    // does not.
     int CountSpawnHero() const { return countSpawnHero; }
     // Every slot and the main spot taken. More heroes than that, as when the main hero is summoned twice, do not count.
     bool IsFullHeroes() const { return characters.Count() == slots.Count() + 1; }
@@ -87,7 +89,8 @@ private:
     engine::List<Hero> HeroesOf(HeroeType type) const;
     engine::List<Hero> HeroesToUpgrade(HeroeType type) const;
     void Upgrade(Hero hero);
-    void SpawnOn(SlotBehavior& slot, HeroeType type, Rarity rarity, const HeroCardData* card);
+    // With `counts`, the copy is counted as soon as it is made.
+    void SpawnOn(SlotBehavior& slot, HeroeType type, Rarity rarity, const HeroCardData* card, bool counts);
     Hero Enlist(engine::Object& object, Character& record, Rarity rarity);
     static void ApplyEquipmentStats(Combat::CharacterBehaviour& hero, const Character& record);
 
