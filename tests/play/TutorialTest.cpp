@@ -15,6 +15,7 @@
 #include "engine/core/EnumName.h"
 #include "engine/store/Store.h"
 #include "engine/store/TemporaryFolder.h"
+#include "engine/ui/Image.h"
 #include "framework/screens/UIManager.h"
 #include "playtest/Hand.h"
 #include "run/GameManager.h"
@@ -176,6 +177,22 @@ TEST_F(TutorialTest, APipeStepLetsOnlyItsOwnMoveThrough) {
     FollowHand(*game);
     game->Wait(1);
     EXPECT_FALSE(game->Find("Pause")) << "until the next level starts";
+}
+
+// The words and the light come at once, and the hand only once the cut-out has closed in. A player who taps what is lit
+// straight away must not be ignored.
+TEST_F(TutorialTest, AButtonThatAStepLightsTakesTheFirstTap) {
+    game->Launch();
+    for (const auto& [step, button] : {std::pair{Reroll, "Reroll"}, std::pair{Start_Attack, "Fight"}}) {
+        SCOPED_TRACE(button);
+        for (int move = 0; move < 8 && !Tutorial::IsCurrent(step); ++move) FollowHand(*game, 10);
+        ASSERT_TRUE(Runs(step));
+        ASSERT_TRUE(TutorialManager::instance()->_lockObj->Owner().IsActive()) << "the cut-out has closed in already";
+        game->Tap(button);
+        game->Step(2);
+        EXPECT_TRUE(Tutorial::IsDone(step));
+    }
+    EXPECT_EQ(Level().CurrentPhase(), GamePhase::CombatPhase);
 }
 
 TEST_F(TutorialTest, TheMergesSurviveASkillPickAndARiderFarFromTheBoard) {

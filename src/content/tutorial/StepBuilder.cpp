@@ -101,9 +101,15 @@ StepBuilder::StepBuilder(SceneParts& sceneParts) : scene(sceneParts), wayMateria
 
     manager = root.Owner().Add<TutorialManager>();
     manager->_listTutorial.resize(EnumValues<TutorialStepID>().size());
-    manager->_lockObj = AddDimmer(root, Colors::Clear);
-    manager->_lockObj->Owner().SetName("InputLock");
-    manager->_lockObj->Owner().SetActive(false);
+    Spotlight& lock = AddRect(root, "InputLock").Owner().Add<Spotlight>();
+    lock.color = Colors::Clear;
+    lock.blocksTouches = true;
+    lock.roundness = 0;
+    lock.hole = AddRect(lock, "Opening");
+    lock.hole->Owner().SetActive(false);
+    lock.Owner().SetActive(false);
+    manager->_lockObj = lock;
+    lockOpening = lock.hole;
 
     director = root.Owner().Add<TutorialDirector>();
 }
@@ -149,7 +155,10 @@ TutorialGuide& StepBuilder::AddGuide(Object& object, GameState screen, const Ste
     guide.screen = screen;
     guide.inputLock = manager->_lockObj->Owner();
     guide.group = AddScreen(object, "Guide", true);
-    if (!design.leavesFree) guide.overlay = AddOverlay(guide.group);
+    if (!design.leavesFree) {
+        guide.overlay = AddOverlay(guide.group);
+        guide.lockOpening = lockOpening;
+    }
     guide.words =
         AddWords(guide.group, design.wordsAt.value_or(Place::Top(kWordsSize, {0, field::kTopBarHeight + 20})));
     AddHand(guide);

@@ -59,6 +59,7 @@ private:
     engine::Ref<engine::Object> steps;
     engine::Ref<engine::Object> wayMarks;
     engine::Ref<TutorialManager> manager;
+    engine::Ref<engine::UiRect> lockOpening;
     engine::Ref<TutorialDirector> director;
 };
 
