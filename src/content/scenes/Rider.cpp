@@ -107,7 +107,7 @@ void BuildRider(SceneParts& scene) {
     attack.playerCtr = life;
 
     scene.rider = rider;
-    scene.hud->riderLabel = life.playerHeroEntity->healthBarUI->Owner().Get<WorldCanvas>();
+    if (scene.hud) scene.hud->riderLabel = life.playerHeroEntity->healthBarUI->Owner().Get<WorldCanvas>();
     scene.cameraLeash->target = rider;
     scene.game->playerController = life;
     scene.game->OnLevelStart.Add(&life, &OstrelPlayerController::EnterLevel);
