@@ -16,6 +16,7 @@
 #include "run/GameManager.h"
 #include "run/hud/UIGameCtr.h"
 #include "run/tutorial/TutorialHand.h"
+#include "run/tutorial/TutorialHint.h"
 #include "run/tutorial/TutorialManager.h"
 #include "run/tutorial/TutorialStep.h"
 #include "run/tutorial/TutorialStepController.h"
@@ -128,6 +129,13 @@ void StepBuilder::AddMenuStep(TutorialStepID id, const StepDesign& design) {
 
 void StepBuilder::AddMenuHint(const StepDesign& design) {
     AddGuide(AddRect(steps, "Hint").Owner(), GameState::MENU, design);
+}
+
+TutorialHint& StepBuilder::AddLevelHint(const std::string& name) {
+    Object& object = AddRect(steps, name).Owner();
+    TutorialHint& hint = object.Add<TutorialHint>();
+    AddGuide(object, GameState::GAME, {.cue = [&hint] { return hint.Cue(); }, .leavesFree = true});
+    return hint;
 }
 
 TutorialGuide& StepBuilder::AddStep(TutorialStepID id, GameState screen, const StepDesign& design) {
