@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <filesystem>
 #include <map>
@@ -9,7 +10,11 @@
 
 #include "base/buildings/BuildingManager.h"
 #include "base/buildings/SlotBuildingBehaviour.h"
+#include "base/pipes/ArmySpawner.h"
+#include "base/pipes/PipeLine.h"
 #include "base/pipes/PipeLineManager.h"
+#include "base/pipes/PipeShopController.h"
+#include "base/pipes/TilePipe.h"
 #include "combat/BaseDamageableEntity.h"
 #include "combat/avatar/OstrelPlayerController.h"
 #include "data/DataManager.h"
@@ -18,9 +23,14 @@
 #include "engine/core/EnumName.h"
 #include "engine/store/Store.h"
 #include "engine/store/TemporaryFolder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "framework/screens/UIManager.h"
 #include "playtest/Hand.h"
 #include "run/GameManager.h"
+#include "run/hud/NewcomerGuide.h"
+#include "run/hud/UIGameCtr.h"
 #include "run/tutorial/Tutorial.h"
 #include "run/tutorial/TutorialManager.h"
 #include "support/GameTest.h"
@@ -49,9 +59,17 @@ protected:
         return Tutorial::IsCurrent(step) && TutorialManager::instance()->IsStepActive();
     }
 
+    static bool IsFirstGuideOpen() {
+        const auto ui = UIManager::instance();
+        const Ref<Object> guide = ui && ui->MENUPAUSE ? ui->MENUPAUSE->Owner().FindDescendant("FirstGuide") : nullptr;
+        return guide && guide->IsActiveInHierarchy();
+    }
+
     // One move of a player who does what the hand shows, and otherwise only presses on, past the guide too.
     void MakeMove() {
         if (FollowHand(*game) || playtest::IsTutorialBusy()) return;
+        // The first guide fades in over the pause screen, whose Resume is free a moment before the guide's buttons.
+        if (IsFirstGuideOpen() && !game->CanTouch("FirstGuide/Next") && !game->CanTouch("FirstGuide/Close")) return;
         for (const char* button : {"FirstGuide/Next", "FirstGuide/Close", "Resume", "Fight", "Continue", "CloseNewHero",
                                    "Play", "MainTab"}) {
             if (game->CanTouch(button)) return game->Tap(button);
@@ -155,6 +173,56 @@ TEST_F(TutorialTest, TheHandLeadsThroughEveryLessonAndQuittingAtAnyStepLocksNoth
     game.reset();
 }
 
+// Whether the word stands on its own in the text, and the text is more than the word: the caption of a button names
+// itself.
+bool Names(std::string_view text, std::string_view word) {
+    if (text == word) return false;
+    for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const size_t end = at + word.size();
+        if ((at == 0 || !std::isalpha(text[at - 1])) && (end == text.size() || !std::isalpha(text[end]))) return true;
+    }
+    return false;
+}
+
+// Whether every house on the board sends soldiers, as its spawner shows.
+bool EveryHouseSendsSoldiers() {
+    int houses = 0;
+    for (const Ref<TemplateSystems::PipeLine>& piece : PipeLineManager::Instance()->GetAllPipes()) {
+        if (!piece->IsSpawner() || !piece->IsPlaced()) continue;
+        ++houses;
+        if (!piece->Owner().Get<Corvex::Combat::ArmySpawner>()->IsRunning()) return false;
+    }
+    return houses > 0;
+}
+
+// No words point at a control that is not on the screen, nor call a line ready that is not, or red that is not. The
+// first guide comes in the first chapter, where the cards pile up.
+TEST_F(TutorialTest, TheWordsOfTheLessonsMatchWhatIsOnTheScreen) {
+    const std::pair<const char*, const char*> controls[] = {
+        {"Reroll", "Reroll"}, {"Fight", "Fight"},  {"Play", "Play"},
+        {"Pause", "Pause"},   {"hammer", "Craft"}, {"How to play", "PausePopup/Body/Guide"}};
+    std::set<std::string> mismatches;
+    std::optional<int> chapterOfGuide;
+    game->afterFrame.Add(nullptr, [&] {
+        if (!UIManager::instance() || !GameManager::Instance()) return;
+        for (const std::string& text : game->Texts()) {
+            for (const auto& [word, control] : controls) {
+                if (Names(text, word) && !game->Find(control)) mismatches.insert(text + " without " + control);
+            }
+            const bool isInABuildPhase = UIManager::IsGame() && Level().CurrentPhase() == GamePhase::BuildPhase;
+            if (isInABuildPhase && text.find("line is ready") != std::string::npos && !EveryHouseSendsSoldiers())
+                mismatches.insert(text + " on a line that sends no one");
+            if (isInABuildPhase && text.find("red line") != std::string::npos && EveryHouseSendsSoldiers())
+                mismatches.insert(text + " on a sound line");
+            if (text == "Good to know" && !chapterOfGuide) chapterOfGuide = Level().CurrentLevelIndex();
+        }
+    });
+    PlayUntil([&] { return Tutorial::IsDone(Start_Attack3) && NewcomerGuide::WasShown() && !IsFirstGuideOpen(); });
+    game->afterFrame.Clear();
+    EXPECT_EQ(mismatches, std::set<std::string>{});
+    EXPECT_EQ(chapterOfGuide, 0);
+}
+
 TEST_F(TutorialTest, APipeStepLetsOnlyItsOwnMoveThrough) {
     PlayTo(Tutorial_Begin);
     const Vec3 spawn = Rider().Position();
@@ -186,6 +254,22 @@ TEST_F(TutorialTest, APipeStepLetsOnlyItsOwnMoveThrough) {
     FollowHand(*game);
     game->Wait(1);
     EXPECT_FALSE(game->Find("Pause")) << "until the next level starts";
+}
+
+// The words and the light come at once, and the hand only once the cut-out has closed in. A player who taps what is lit
+// straight away must not be ignored.
+TEST_F(TutorialTest, AButtonThatAStepLightsTakesTheFirstTap) {
+    game->Launch();
+    for (const auto& [step, button] : {std::pair{Reroll, "Reroll"}, std::pair{Start_Attack, "Fight"}}) {
+        SCOPED_TRACE(button);
+        for (int move = 0; move < 8 && !Tutorial::IsCurrent(step); ++move) FollowHand(*game, 10);
+        ASSERT_TRUE(Runs(step));
+        ASSERT_TRUE(TutorialManager::instance()->_lockObj->Owner().IsActive()) << "the cut-out has closed in already";
+        game->Tap(button);
+        game->Step(2);
+        EXPECT_TRUE(Tutorial::IsDone(step));
+    }
+    EXPECT_EQ(Level().CurrentPhase(), GamePhase::CombatPhase);
 }
 
 TEST_F(TutorialTest, TheMergesSurviveASkillPickAndARiderFarFromTheBoard) {
@@ -236,6 +320,45 @@ TEST_F(TutorialTest, ARideLetsTheJoystickThroughAndNothingElse) {
     FollowHand(*game, 1);
     game->Wait(1);
     EXPECT_FALSE(game->Find("Pause")) << "until the next level starts";
+}
+
+// Before the second chapter's first fight the player is free to lay any line. Only a sound one is called ready.
+TEST_F(TutorialTest, TheLastStepBeforeAFightPointsAtFightOnlyWhileTheLineSendsSoldiers) {
+    struct Piece {
+        const char* id;
+        int rotation, row, column;
+    };
+    // A house opens to the right at rotation 1; a straight runs across at 1; a corner joins left and up at 1.
+    const Piece house{"1", 1, 0, 1}, across{"6", 1, 1, 1}, corner{"7", 1, 2, 1};
+    const struct {
+        const char* name;
+        std::vector<Piece> pieces;
+        const char* words;
+    } boards[] = {
+        {"no house", {{"6", 1, 3, 3}}, "Soldiers come out of a house"},
+        {"a house alone", {house}, "A house alone sends no soldiers"},
+        {"an end against a piece", {house, across, corner, {"6", 1, 2, 2}}, "A red line sends no soldiers"},
+        {"a sound line", {house, across, corner}, "Your troop line is ready."},
+    };
+    SkipAllBut(Tap_Build, Start_Attack3);
+    PlayTo(Start_Attack2);
+    PipeLineManager& board = *PipeLineManager::Instance();
+    for (const auto& [name, pieces, words] : boards) {
+        SCOPED_TRACE(name);
+        for (const Ref<TemplateSystems::TilePipe>& tile : board.GetAllTiles()) {
+            if (tile->HasPipe()) board.RemovePipe(*tile);
+        }
+        for (const Piece& piece : pieces) {
+            board._pipeShopController->GivePipe(piece.id, piece.rotation, *board.GetTileAt(piece.row, piece.column));
+        }
+        board.CheckAndConnectPaths();
+        game->Wait(0.5f);
+        EXPECT_EQ(EveryHouseSendsSoldiers(), std::string_view(name) == "a sound line");
+        EXPECT_TRUE(game->Sees(words));
+        const std::optional<playtest::HandGesture> hand = ReadHand();
+        const Rect fight = UIManager::instance()->UIGameplayCtr->FightButton()->GetRect().ScreenRect();
+        EXPECT_EQ(hand && !hand->to && fight.Contains(hand->from), EveryHouseSendsSoldiers());
+    }
 }
 
 TEST_F(TutorialTest, ASaveThatHasLostOneStepDoesNotFreezeTheBoard) {

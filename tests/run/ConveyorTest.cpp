@@ -7,6 +7,8 @@
 #include "content/kit/Kit.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "framework/Layers.h"
 #include "run/GameManager.h"
@@ -83,6 +85,26 @@ TEST_F(ConveyorTest, TheCardsBeingDealtPassBehindTheWordsThatSaySo) {
     }
     // The cards hop and swell into the sign on their way in.
     EXPECT_GT(crossings, 0);
+}
+
+// The sign rises a little before it slides away. A frame drawn then must not hide the foot of either button.
+TEST_F(ConveyorTest, TheDealingSignNeverCoversTheButtonsAboveTheBelt) {
+    LaunchPastTutorial();
+    const Object& sign = *Belt().rectTransform->Owner().FindDescendant("Sign");
+    const float restingTop = sign.Get<UiRect>()->ScreenRect().max.y;
+    float highestTop = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        game->Step();
+        highestTop = std::max(highestTop, sign.Get<UiRect>()->ScreenRect().max.y);
+        for (const Button* button : {Hud().FightButton().Pointer(), Hud().RollButton().Pointer()}) {
+            const Rect face = button->GetRect().ScreenRect();
+            const Vec2 foot{face.Center().x, face.min.y + 0.1f * face.Size().y};
+            const std::optional<UiHit> hit = EventSystem::Raycast(foot);
+            EXPECT_TRUE(hit && hit->pressed == &button->Owner()) << button->Owner().Name() << " in frame " << frame;
+        }
+    }
+    // Otherwise this would hold for nothing.
+    EXPECT_GT(highestTop, restingTop + 10);
 }
 
 TEST_F(ConveyorTest, ANewPlayerGetsAFixedHandAndLaterHeroesComeFromTheDeck) {

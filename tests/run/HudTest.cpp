@@ -1,3 +1,6 @@
+#include "base/buildings/BuildingManager.h"
+#include "base/buildings/SlotBuildingBehaviour.h"
+#include "combat/avatar/OstrelPlayerController.h"
 #include "data/CardEnums.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
@@ -5,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiView.h"
 #include "framework/effects/EffectCollectCoin.h"
 #include "framework/widgets/UIItemList.h"
 #include "run/hud/FightButtonController.h"
@@ -86,6 +90,26 @@ TEST_F(HudTest, TheCraftButtonFollowsItsTargetForAsLongAsThatLasts) {
     slot.Destroy();
     game->Step(3);
     EXPECT_LT(Distance(Vec2(Hud().buttonCrafting->Position()), slotOnScreen), 1);
+}
+
+// The rider stands on the plot that his hammer builds on, and his health must stay readable wherever on it he is.
+TEST_F(HudTest, TheHammerStaysByItsPlotAndOffTheRidersHealth) {
+    const Object& plot = BuildingManager::Instance()->slotMain->Owner();
+    Object& rider = Level().playerController->Owner();
+    int offers = 0;
+    for (float along = -1.5f; along <= 1.5f; along += 0.25f) {
+        rider.SetPosition(plot.Position() + Vec3(0.3f, 0, along));
+        // For the camera to catch up.
+        game->Wait(0.5f);
+        if (!Hud().buttonCrafting->IsActive()) continue;
+        ++offers;
+        const Camera& camera = *Camera::Main();
+        const Rect hammer = Hud().buttonCrafting->Get<UiRect>()->ScreenRect();
+        EXPECT_FALSE(hammer.Overlaps(ScreenRectOf(*Hud().riderLabel, camera))) << "rider at " << along;
+        EXPECT_LT(Distance(hammer.Center(), camera.WorldToScreenPoint(plot.Position())), hammer.Size().y)
+            << "rider at " << along;
+    }
+    EXPECT_GT(offers, 3);
 }
 
 TEST_F(HudTest, ASkillListShowsOnlyItsLatestEntries) {

@@ -49,8 +49,10 @@ bool IsTutorialBusy() {
     const Ref<TutorialManager> manager = TutorialManager::instance();
     const Ref<TutorialStepController> step = manager ? manager->CurrentStepController() : nullptr;
     if (!step || !step->Owner().IsActive()) return false;
-    // A step that waits until the player can do it shows nothing, and leaves everything free.
+    // A step that waits until the player can do it shows nothing, and leaves everything free. So do words alone in a
+    // step that has no overlay.
     const Ref<TutorialGuide> guide = step->Owner().Get<TutorialGuide>();
+    if (guide && !guide->overlay && guide->IsWaiting()) return false;
     return !guide || guide->group->alpha > 0 || manager->_lockObj->Owner().IsActive();
 }
 

@@ -87,6 +87,8 @@ public:
     bool IsDragging() const { return _isDragging; }
     engine::Ref<TilePipe> GetCurrentTile() const { return _currentTile; }
     engine::Ref<TilePipe> GetPreviousTile() const { return _previousTile; }
+    // The tile that it would land on now, while it is dragged.
+    engine::Ref<TilePipe> GetTargetTile() const { return _targetTile; }
     // Null once it is bought.
     engine::Ref<PipeShopItem> GetShopItem() const { return _shopItem; }
     void SetShopItem(engine::Ref<PipeShopItem> slot) { _shopItem = slot; }

@@ -19,14 +19,15 @@ namespace {
 Shared<Corvex::GameConfig> GameSettings() {
     // The belt brings about ten cards a minute, most of them worth 1 in the bin.
     // The two pages that open once by themselves, when a newcomer's belt fills up: the short form of the guide that
-    // the pause screen holds.
+    // the pause screen holds. They open over that screen, in chapters where its button is still hidden, so they point
+    // at nothing but what is under them. The bin shows only while a card is dragged, so they say where it opens.
     List<std::string> firstGuide{
         "Three " + Stress("alike") + " side by side on the belt\n" + Stress("merge") +
-            " into a rarer card.\n\nDrag a card you do not need\ninto the " + Stress("bin") + " for " +
-            Stress("experience") + ":\na full bar brings a new skill.",
+            " into a rarer card.\n\nPull a card you do not need up\ninto the " + Stress("bin") +
+            " that opens above\nthe belt, for " + Stress("experience") + ":\na full bar brings a new skill.",
         "Buildings cost " + Stress("wood") +
-            ".\nLumber houses pay it after every wave,\nand trees in the light give more." +
-            "\n\nRead it all again any time:\n" + Stress("Pause") + ", then " + Stress("How to play") + ".",
+            ".\nLumber houses pay it after every wave,\nand trees in the light give more." + "\n\nClose this, and " +
+            Stress("How to play") + "\nunder it tells it all again.",
     };
     return Share(Corvex::GameConfig{.baseExperience = 15,
                                     .silverStart = 60,

@@ -15,11 +15,13 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "framework/Layers.h"
 #include "framework/Tags.h"
 #include "framework/screens/UIManager.h"
 #include "run/CameraFraming.h"
 #include "run/GameManager.h"
+#include "run/hud/UIGameCtr.h"
 
 using namespace engine;
 using namespace TemplateSystems::Controllers::Player;
@@ -105,6 +107,7 @@ void BuildRider(SceneParts& scene) {
     attack.playerCtr = life;
 
     scene.rider = rider;
+    if (scene.hud) scene.hud->riderLabel = life.playerHeroEntity->healthBarUI->Owner().Get<WorldCanvas>();
     scene.cameraLeash->target = rider;
     scene.game->playerController = life;
     scene.game->OnLevelStart.Add(&life, &OstrelPlayerController::EnterLevel);

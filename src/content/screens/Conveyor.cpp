@@ -101,9 +101,12 @@ void AddBelt(MergeCardHeros& conveyor) {
     conveyor.maskRect = AddImage(conveyor, "BeltCover", Place::Bottom(kBeltSize, {0, kBeltGap}), cover).GetRect();
 }
 
-// Hides the bars during a restart.
+// Hides the bars during a restart. The panel that carries it first rises a little as it begins to slide away, and the
+// window it slides in keeps it off the buttons above the belt.
 void AddDealingSign(MergeCardHeros& conveyor) {
-    conveyor.rectTransform = AddRect(conveyor, "Dealing");
+    UiRect& window = AddRect(conveyor, "DealingWindow");
+    window.Owner().Add<RectMask>();
+    conveyor.rectTransform = AddRect(window, "Dealing");
     Image& sign = AddPanel(conveyor.rectTransform, "Sign", Place::TopBand(70, -2, 4), UiColors::Dusk);
     AddLabel(sign, "Text", Place::Center({800, 50}, {0, 4}), {.text = "Dealing cards...", .size = TextSize::Small});
 }

@@ -28,11 +28,12 @@ struct Page {
 std::vector<Page> Pages() {
     return {
         {"BeltGuide", "The card belt", "merge",
-         "Cards ride in on the belt below.\n\nThree " + Stress("of the same card") + " side by side\n" +
-             Stress("merge") + " into one rarer card.\n\nDrag a card along the belt\nto line three up."},
+         "Cards ride in on the belt at\nthe foot of the screen.\n\nThree " + Stress("of the same card") +
+             " side by side\n" + Stress("merge") +
+             " into one rarer card.\n\nDrag a card along the belt\nto line three up."},
         {"BinGuide", "The bin", "bin",
-         "Drag a card you do not need\ninto the " + Stress("bin") + " for " + Stress("experience") +
-             ".\nRarer cards give more.\n\nFill the purple bar to " + Stress("level up") +
+         "Pull a card you do not need\nup into the " + Stress("bin") + " that opens\nabove the belt, for " +
+             Stress("experience") + ".\nRarer cards give more.\n\nFill the purple bar to " + Stress("level up") +
              "\nand pick a new skill\nfor this chapter."},
         {"WoodGuide", "Wood", "wood",
          "Buildings cost " + Stress("wood") + ".\nA red price means you need more.\n\nA " + Stress("lumber house") +

@@ -6,10 +6,12 @@
 #include "base/menu/UICraftBuildingPanel.h"
 #include "content/scenes/SceneParts.h"
 #include "content/tutorial/Lessons.h"
+#include "content/tutorial/LineWords.h"
 #include "content/tutorial/StarterLine.h"
 #include "content/tutorial/StepBuilder.h"
 #include "data/DataManager.h"
 #include "engine/scene/Object.h"
+#include "engine/store/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "framework/screens/UIManager.h"
@@ -114,15 +116,19 @@ Project MakeProject(SceneParts& scene, int slotIndex, const std::string& buildin
             .building = scene.data->buildingConfig->Find(&BuildingData::ID, buildingId)};
 }
 
-// The player needs the board as well before a fight, so these steps only point.
+// The player needs the board as well before a fight, so these steps only point. They point at Fight only while the
+// board sends soldiers, and otherwise say how to mend it.
 StepDesign FightStep(const std::string& text) {
     const auto cue = [text]() -> std::optional<TutorialCue> {
-        if (IsPanelOpen()) return std::nullopt;
+        if (IsPanelOpen() || GameManager::Instance()->CurrentPhase() != GamePhase::BuildPhase) return std::nullopt;
         // The words could hide the hammer over a slot that the player has chosen to visit.
         const auto slot = BuildingManager::Instance()->CurrentActiceSlotInteractive;
         if (Hud().buttonCrafting->IsActive() && slot->IsEmpty()) return std::nullopt;
-        const std::optional<TutorialCue> piece = StarterLineCue();
-        return piece ? piece : TutorialCue::Tap(Hud().FightButton()->Owner(), text);
+        if (std::optional<TutorialCue> piece = StarterLineCue()) return piece;
+        const LineFault fault = FindLineFault();
+        if (fault == LineFault::None) return TutorialCue::Tap(Hud().FightButton()->Owner(), text);
+        if (fault == LineFault::BlockedEnd) Store::SetInt(kEndRuleSaidKey, 1);
+        return TutorialCue::Wait(MendingWords(fault));
     };
     return {.cue = cue, .leavesFree = true};
 }
@@ -172,7 +178,7 @@ void AddBuildingLessons(SceneParts& scene, StepBuilder& steps) {
     steps.AddLevelStep(Build_House, house.RideStep(rider));
     steps.AddLevelStep(Build_House2, house.HammerStep(rider));
     steps.AddLevelStep(Build_House3, house.PanelStep(rider));
-    steps.AddLevelStep(Start_Attack2, FightStep("Is your troop line ready?\nThen tap " + Stress("Fight") + "!"));
+    steps.AddLevelStep(Start_Attack2, FightStep("Your troop line is ready.\nTap " + Stress("Fight") + "!"));
     steps.AddLesson({Tap_Build, Start_Attack2, [] { return IsBuildPhaseBeforeWave(0); }});
 
     // This slot lies high on the screen.

@@ -10,6 +10,7 @@ void BuildTutorial(SceneParts& scene) {
     AddPipeLessons(scene, steps);
     AddBuildingLessons(scene, steps);
     AddMenuLessons(scene, steps);
+    AddLevelHints(steps);
 }
 
 }  // namespace content

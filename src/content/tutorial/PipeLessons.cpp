@@ -78,7 +78,7 @@ void AddPipeLessons(SceneParts& scene, StepBuilder& steps) {
     using enum TutorialStepID;
     addDrag(Tutorial_Begin, "Zombies are coming!\nDrag the " + Stress("house") + " onto the board.");
     addDrag(Pick_Pipe_1, "Soldiers travel by pipe.\nJoin a " + Stress("pipe") + " to the house.");
-    addDrag(Pick_Pipe_2, "Turn the line towards the wall\nwith a " + Stress("corner") + ".");
+    addDrag(Pick_Pipe_2, "Pieces cannot be turned, so\na " + Stress("corner") + " bends the line.");
     addTap(Reroll, *scene.hud->RollButton(), "Sold out!\nTap " + Stress("Reroll") + " for new pieces.");
     addDrag(Pick_Pipe_3, "Add this pipe. Every " + Stress("+1 gate") + "\ngives you an extra soldier.");
     addTap(Start_Attack, fight, "Your troop line is ready.\nTap " + Stress("Fight") + "!");

@@ -16,6 +16,7 @@
 #include "run/GameManager.h"
 #include "run/hud/UIGameCtr.h"
 #include "run/tutorial/TutorialHand.h"
+#include "run/tutorial/TutorialHint.h"
 #include "run/tutorial/TutorialManager.h"
 #include "run/tutorial/TutorialStep.h"
 #include "run/tutorial/TutorialStepController.h"
@@ -101,9 +102,15 @@ StepBuilder::StepBuilder(SceneParts& sceneParts) : scene(sceneParts), wayMateria
 
     manager = root.Owner().Add<TutorialManager>();
     manager->_listTutorial.resize(EnumValues<TutorialStepID>().size());
-    manager->_lockObj = AddDimmer(root, Colors::Clear);
-    manager->_lockObj->Owner().SetName("InputLock");
-    manager->_lockObj->Owner().SetActive(false);
+    Spotlight& lock = AddRect(root, "InputLock").Owner().Add<Spotlight>();
+    lock.color = Colors::Clear;
+    lock.blocksTouches = true;
+    lock.roundness = 0;
+    lock.hole = AddRect(lock, "Opening");
+    lock.hole->Owner().SetActive(false);
+    lock.Owner().SetActive(false);
+    manager->_lockObj = lock;
+    lockOpening = lock.hole;
 
     director = root.Owner().Add<TutorialDirector>();
 }
@@ -122,6 +129,13 @@ void StepBuilder::AddMenuStep(TutorialStepID id, const StepDesign& design) {
 
 void StepBuilder::AddMenuHint(const StepDesign& design) {
     AddGuide(AddRect(steps, "Hint").Owner(), GameState::MENU, design);
+}
+
+TutorialHint& StepBuilder::AddLevelHint(const std::string& name) {
+    Object& object = AddRect(steps, name).Owner();
+    TutorialHint& hint = object.Add<TutorialHint>();
+    AddGuide(object, GameState::GAME, {.cue = [&hint] { return hint.Cue(); }, .leavesFree = true});
+    return hint;
 }
 
 TutorialGuide& StepBuilder::AddStep(TutorialStepID id, GameState screen, const StepDesign& design) {
@@ -149,7 +163,10 @@ TutorialGuide& StepBuilder::AddGuide(Object& object, GameState screen, const Ste
     guide.screen = screen;
     guide.inputLock = manager->_lockObj->Owner();
     guide.group = AddScreen(object, "Guide", true);
-    if (!design.leavesFree) guide.overlay = AddOverlay(guide.group);
+    if (!design.leavesFree) {
+        guide.overlay = AddOverlay(guide.group);
+        guide.lockOpening = lockOpening;
+    }
     guide.words =
         AddWords(guide.group, design.wordsAt.value_or(Place::Top(kWordsSize, {0, field::kTopBarHeight + 20})));
     AddHand(guide);

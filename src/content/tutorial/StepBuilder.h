@@ -12,6 +12,7 @@ namespace engine {
 struct Material;
 }
 
+class TutorialHint;
 class TutorialManager;
 class TutorialStepController;
 
@@ -47,6 +48,8 @@ public:
     void AddMenuStep(TutorialStepID id, const StepDesign& design);
     // A hand and words in the menu that belong to no step, and show whenever there is a cue.
     void AddMenuHint(const StepDesign& design);
+    // Words in a level that belong to no step and are said once. The caller tells the hint what to say, and when.
+    TutorialHint& AddLevelHint(const std::string& name);
     void AddLesson(TutorialDirector::Lesson lesson) { director->lessons.Add(std::move(lesson)); }
 
 private:
@@ -59,6 +62,7 @@ private:
     engine::Ref<engine::Object> steps;
     engine::Ref<engine::Object> wayMarks;
     engine::Ref<TutorialManager> manager;
+    engine::Ref<engine::UiRect> lockOpening;
     engine::Ref<TutorialDirector> director;
 };
 

@@ -63,6 +63,11 @@ Mat4 PlaceInWorld(const WorldCanvas& canvas, const Quat& cameraRotation) {
     return Compose(object.Position(), cameraRotation, glm::abs(object.WorldScale()));
 }
 
+Mat4 WorldToScreen(const Camera& camera) {
+    const Vec2 half = Screen::Size() / 2.0f;
+    return Compose(Vec3(half, 0), kNoRotation, Vec3(half, 1)) * camera.ViewProjection();
+}
+
 }  // namespace
 
 GroupState GroupState::Of(const Object& object) {
@@ -113,13 +118,17 @@ void VisitWorldCanvases(const Camera& camera, const UiVisitor& visit) {
     std::ranges::stable_sort(inView, {},
                              [](const Entry& entry) { return std::tuple(entry.canvas->sortingOrder, -entry.depth); });
 
-    const Vec2 half = Screen::Size() / 2.0f;
-    const Mat4 worldToScreen = Compose(Vec3(half, 0), kNoRotation, Vec3(half, 1)) * viewProjection;
+    const Mat4 worldToScreen = WorldToScreen(camera);
     const Quat cameraRotation = camera.Owner().Rotation();
     for (const auto& [canvas, groups, depth] : inView) {
         const UiView view{.toScreen = worldToScreen * PlaceInWorld(*canvas, cameraRotation), .groups = groups};
         VisitRect(canvas->GetRect(), view, visit);
     }
+}
+
+Rect ScreenRectOf(const WorldCanvas& canvas, const Camera& camera) {
+    return ScreenBounds(WorldToScreen(camera) * PlaceInWorld(canvas, camera.Owner().Rotation()),
+                        canvas.GetRect().LocalRect());
 }
 
 Rect ScreenBounds(const Mat4& toScreen, const Rect& local) {

@@ -13,6 +13,7 @@ class CanvasGroup;
 class Graphic;
 class Object;
 class UiRect;
+class WorldCanvas;
 
 // What the canvas groups on and above an object add up to.
 struct GroupState {
@@ -44,5 +45,7 @@ void VisitWorldCanvases(const Camera& camera, const UiVisitor& visit);
 
 // The upright screen rectangle around a local one.
 Rect ScreenBounds(const Mat4& toScreen, const Rect& local);
+// Around a world canvas, as the camera shows it now.
+Rect ScreenRectOf(const WorldCanvas& canvas, const Camera& camera);
 
 }  // namespace engine

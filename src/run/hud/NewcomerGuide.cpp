@@ -14,8 +14,8 @@ using UISystems::UIManager;
 
 namespace {
 
-// The lessons that a level gives end with this one; the rest are in the menu.
-constexpr TutorialStepID kLastLessonInALevel = TutorialStepID::Start_Attack3;
+// Cards pile up on the belt all through the first chapter, whose lessons end with this one.
+constexpr TutorialStepID kLastLessonOfTheFirstChapter = TutorialStepID::Start_Attack_2;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ Routine NewcomerGuide::OpenSoon() {
     co_await Seconds{kDelaySeconds};
     if (!IsNeeded()) co_return;
     MarkShown();
-    // The level waits while the player reads, and the pause screen under the pages shows where they can be read again.
+    // The level waits while the player reads, and the pause screen under the pages holds the long form of them.
     UIManager::instance()->SetMenuPause();
     if (firstGuide) firstGuide->Owner().SetActive(true);
 }
@@ -47,7 +47,7 @@ Routine NewcomerGuide::OpenSoon() {
 bool NewcomerGuide::IsNeeded() {
     const Ref<TutorialManager> tutorial = TutorialManager::instance();
     const bool isInALesson =
-        !tutorial || !TutorialManager::CheckCompleteTutorial(kLastLessonInALevel) ||
+        !tutorial || !TutorialManager::CheckCompleteTutorial(kLastLessonOfTheFirstChapter) ||
         (tutorial->CurrentStepController() && tutorial->CurrentStepController()->Owner().IsActive());
     return !WasShown() && !isInALesson && UIManager::IsGame() &&
            GameManager::Instance()->CurrentPhase() == GamePhase::BuildPhase &&

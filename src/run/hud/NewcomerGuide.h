@@ -11,10 +11,9 @@ class UIElementGuide;
 }
 
 // Opens the two pages of the first guide once in a player's life, over the pause screen, when a build phase begins
-// with the belt nearly
-// full: cards that pile up are cards the player has not learned to use, and the pages say what they are for, where
-// the wood comes from, and that the pause screen tells it all again. It waits for the lessons of the levels to be
-// over, so that it never covers one.
+// with the belt nearly full: cards that pile up are cards the player has not learned to use, and the pages say what
+// they are for, where the wood comes from, and that the pause screen under them tells it all again. That happens in
+// the first chapter, where the belt fills up, once its lessons are over; it never covers a lesson.
 class NewcomerGuide : public engine::Component {
 public:
     engine::Ref<Corvex::UIElementGuide> firstGuide;

@@ -17,10 +17,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/UiView.h"
 #include "framework/screens/UIManager.h"
 #include "framework/sound/Audio_Manager.h"
 #include "run/GameManager.h"
@@ -36,6 +38,7 @@ namespace {
 constexpr float kBossWarningSeconds = 4;
 constexpr float kVignetteLastAlpha = 0.25f;
 constexpr float kVignetteFadeOut = 0.25f;
+constexpr float kGapUnderRiderLabel = 6;
 
 std::string ClockText(float seconds) {
     const int whole = FloorToInt(seconds);
@@ -161,10 +164,23 @@ void UIGameCtr::ToggleButtonCrafting(bool active, Ref<Object> target) {
 
 Routine UIGameCtr::FollowCraftingTarget() {
     while (_currentCraftingTarget && buttonCrafting->IsActive()) {
-        const Vec2 onScreen = Camera::Main()->WorldToScreenPoint(_currentCraftingTarget->Position());
+        const Camera& camera = *Camera::Main();
+        const Vec2 onScreen =
+            KeepClearOfRiderLabel(camera, camera.WorldToScreenPoint(_currentCraftingTarget->Position()));
         buttonCrafting->SetLocalPosition({UiRect::Of(*buttonCrafting->Parent()).ScreenToLocal(onScreen), 0});
         co_await NextFrame{};
     }
+}
+
+// The rider stands on the plot, so his health would often be under the button. It then goes just below the label,
+// which keeps it on the plot or close by and away from the plot above.
+Vec2 UIGameCtr::KeepClearOfRiderLabel(const Camera& camera, Vec2 centre) const {
+    if (!riderLabel || !riderLabel->IsActiveAndEnabled()) return centre;
+    const Rect label = ScreenRectOf(*riderLabel, camera);
+    const Vec2 half = UiRect::Of(*buttonCrafting).ScreenRect().Size() / 2.0f;
+    const Rect button{centre - half, centre + half};
+    if (!button.Overlaps(label)) return centre;
+    return {centre.x, label.min.y - half.y - kGapUnderRiderLabel * Canvas::ScreenScale()};
 }
 
 void UIGameCtr::OnButtonCraftingClick() {

@@ -3,13 +3,16 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
 class Button;
+class Camera;
 class CanvasGroup;
 class FloatingJoystick;
 class Label;
+class WorldCanvas;
 }  // namespace engine
 
 namespace TemplateSystems {
@@ -45,6 +48,8 @@ public:
     engine::Ref<engine::Button> _pauseButton;
     engine::Ref<engine::Object> buttonCrafting;
     engine::Ref<engine::Object> icon_Upgrade;
+    // The craft button never hides this. Optional.
+    engine::Ref<engine::WorldCanvas> riderLabel;
     engine::Ref<UICraftBuildingPanel> craftBuildingPanel;
     engine::Ref<engine::CanvasGroup> _warnignHealth;
 
@@ -105,6 +110,7 @@ private:
 
     void ShowTimer();
     engine::Routine FollowCraftingTarget();
+    engine::Vec2 KeepClearOfRiderLabel(const engine::Camera& camera, engine::Vec2 centre) const;
 
     float _remainingTime = 0;
     float _initialTime = 0;

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UiView.h"
 
 using namespace engine;
 
@@ -36,8 +37,10 @@ Rect Around(std::initializer_list<Vec3> places, Vec3 reach) {
 }  // namespace
 
 std::optional<TutorialCue> TutorialCue::Tap(const Object& widget, std::string text, const Object* card) {
-    if (!widget.IsActiveInHierarchy()) return std::nullopt;
+    // A page that slides or fades in brings its buttons a moment after the lesson would name them.
+    if (!widget.IsActiveInHierarchy() || !GroupState::Of(widget).IsVisible()) return std::nullopt;
     const Rect area = widget.Get<UiRect>()->ScreenRect();
+    if (!Rect{Vec2(0), Screen::Size()}.Contains(area.Center())) return std::nullopt;
     const Vec2 point = area.min + area.Size() * kTapSpot;
     return TutorialCue{Gesture::Tap, std::move(text), card ? card->Get<UiRect>()->ScreenRect() : area, point, point};
 }

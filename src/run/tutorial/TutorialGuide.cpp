@@ -36,6 +36,7 @@ bool TutorialGuide::IsWaiting() const {
 void TutorialGuide::Refresh() {
     const std::optional<TutorialCue> cue = Cue();
     group->alpha = cue ? 1 : 0;
+    OpenLock(cue);
     if (!cue) return Admit(true, true);
     words->SetText(cue->text);
     words->Owner().Parent()->SetActive(!cue->text.empty());
@@ -45,6 +46,7 @@ void TutorialGuide::Refresh() {
 }
 
 void TutorialGuide::OnDisable() {
+    if (lockOpening) lockOpening->Owner().SetActive(false);
     if (joystick) joystick->SetActive(true);
     if (pieceInput) pieceInput->SetEnabled(true);
 }
@@ -77,6 +79,16 @@ void TutorialGuide::ShowOverlay(const TutorialCue& cue) {
     hole.SetSize(size);
     hole.Owner().SetPosition(Vec3(cue.focus.Center(), 0));
     overlay->roundness = rides || waits ? 1 : 2 * kCornerRadius / std::min(size.x, size.y);
+}
+
+void TutorialGuide::OpenLock(const std::optional<TutorialCue>& cue) {
+    if (!lockOpening) return;
+    // A ride may begin anywhere, and a wait asks for nothing.
+    const bool opens = cue && (cue->gesture == Gesture::Tap || cue->gesture == Gesture::Drag);
+    lockOpening->Owner().SetActive(opens);
+    if (!opens) return;
+    lockOpening->SetSize(cue->focus.Size() / Canvas::ScreenScale());
+    lockOpening->Owner().SetPosition(Vec3(cue->focus.Center(), 0));
 }
 
 void TutorialGuide::Admit(bool riding, bool dragging) {

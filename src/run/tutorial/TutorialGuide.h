@@ -11,6 +11,7 @@ namespace engine {
 class CanvasGroup;
 class Label;
 class Spotlight;
+class UiRect;
 }  // namespace engine
 namespace UISystems {
 enum class GameState;
@@ -35,6 +36,9 @@ public:
     // Keeps the hand out of sight while `inputLock` is active, so that what it shows can always be done.
     engine::Ref<engine::CanvasGroup> handGroup;
     engine::Ref<engine::Object> inputLock;
+    // A way through the lock where the step's cut-out will settle. The words and the light are there from the first
+    // frame, and a player who does at once what they ask must not be ignored. Null for a hint.
+    engine::Ref<engine::UiRect> lockOpening;
     // Rings at the two ends of a piece's way.
     engine::List<engine::Ref<engine::Object>> dragMarks;
 
@@ -56,5 +60,6 @@ private:
     void Refresh();
     void ShowHand(const TutorialCue& cue);
     void ShowOverlay(const TutorialCue& cue);
+    void OpenLock(const std::optional<TutorialCue>& cue);
     void Admit(bool riding, bool dragging);
 };
