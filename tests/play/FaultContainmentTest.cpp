@@ -115,8 +115,8 @@ TEST_F(FaultContainmentTest, DrawingLayoutAndNavigationFaultsAreContained) {
 namespace {
 
 // A portrait is taken of the sound parts of its model; a part that fails is told with its path, and the screen that
-// shows the portrait is built and drawn.
-TEST_F(FaultContainmentTest, APartThatFailsInAPortraitIsLeftOut) {
+// shows the portrait is built and drawn. It draws, so its name keeps it out of the emulated ARM run, where nothing can.
+TEST_F(FaultContainmentTest, APartThatFailsIsLeftOutOfThePortraitDrawing) {
     OpenMenu();
     const auto sitter = [](Object& root) {
         MeshRenderer::AddTo(root.AddChild("Body"), MeshBuilder().Box(Vec3(1)).Build());
