@@ -24,7 +24,8 @@ constexpr std::array kStartingItems{"100002", "130010"};
 // This card starts with a spare copy, so that the tutorial can upgrade it.
 constexpr TroopType kFirstUpgradeHero = TroopType::Normal;
 
-// A collection that cannot be written leaves the stored text as it is.
+// A collection that cannot be written leaves the stored text as it is: that text is the last one written whole, and
+// an empty list in its place would cost the player the whole collection at the next launch.
 template <class Collection>
 void StoreCollection(std::string_view key, std::string_view name, const Collection& collection) {
     try {

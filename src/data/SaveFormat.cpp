@@ -165,10 +165,15 @@ void FromJson(const Json& json, OrderedMap<EquipmentItemData>& slots, Findings& 
 // read takes its record with it.
 enum class Member { Plain, Identity };
 
+// An empty id is written as null, so it reads as none too: a record kept with it at one launch would go at the next.
+bool IsNone(const Json& member, Member kind) {
+    return member.is_null() || (kind == Member::Identity && member == "");
+}
+
 template <class Value>
 void ReadMember(const Json& object, const char* name, Value& value, Findings& findings, Member kind = Member::Plain) {
     const auto member = object.find(name);
-    if (member == object.end() || member->is_null()) {
+    if (member == object.end() || IsNone(*member, kind)) {
         if (kind == Member::Identity) throw RecordError(fmt::format("it has no {}", name));
         return;
     }

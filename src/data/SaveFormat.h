@@ -46,10 +46,10 @@ struct Reading {
 // Reads record by record, and keeps every record that is whole. Missing and null members keep their defaults, null
 // records are left out, and a null text is an empty collection. A member of the wrong type, or a number that is not
 // finite or lies outside its field's range, keeps its default; so does one named twice. A record whose identity is
-// missing or cannot be read is left out. A record that breaks off or holds something that is not JSON is left out, and
-// the reading picks up at the next one. Each of these is listed in the reading's damage. A number may come as text and
-// a yes or no as 0 or 1; a fraction where a whole number belongs is of the wrong type. Throws Error when the text is
-// not JSON at all or the collection itself has another shape.
+// missing or cannot be read, or whose id is empty, is left out. A record that breaks off or holds something that is
+// not JSON is left out, and the reading picks up at the next one. Each of these is listed in the reading's damage. A
+// number may come as text and a yes or no as 0 or 1; a fraction where a whole number belongs is of the wrong type.
+// Throws Error when the text is not JSON at all or the collection itself has another shape.
 template <class Collection>
 Reading<Collection> Read(const std::string& text);
 

@@ -227,6 +227,7 @@ TEST_F(SavedStateTest, ATextDamagedInOnePlaceKeepsEveryWholeRecord) {
          R"([{"Id":"01","HeroType":1,"Level":4,"Level":5},)" + three + "]",
          {{"01", 1}, {"03", 2}}},
         {"an id named twice", R"([{"Id":"01","Id":"04","HeroType":1},)" + three + "]", {{"03", 2}}},
+        {"an empty id", "[" + one + R"(,{"Id":"","HeroType":3,"Level":4},)" + four + "]", {{"01", 2}, {"04", 2}}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
