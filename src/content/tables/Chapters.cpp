@@ -122,7 +122,7 @@ LevelConfig Surrounded() {
         Wave({Group(9, kWalker, 1.5f), Group(3, kRunner, 1.2f, TopRight, 6)}),
         Wave({Group(11, kWalker, 1.3f), Group(2, kSpitter, 2, TopLeft, 4)}),
         Wave({Group(14, kWalker, 1.1f), Group(3, kRunner, 1.2f, TopRight, 4), Group(2, kBomber, 2, TopLeft, 4)}),
-        Wave({Group(22, kWalker, 0.7f), Group(3, kBrute, 2, Top, 1), Group(6, kBat, 1.0f, Top, 4)}),
+        Wave({Group(18, kWalker, 0.9f), Group(2, kBrute, 3, Top, 1), Group(4, kBat, 1.5f, Top, 4)}),
         Wave({Group(48, kWalker, 0.25f), Group(24, kRunner, 0.3f, Random, 2), Group(8, kSpitter, 0.8f, Top, 2)}),
         Wave({Group(70, kWalker, 0.18f), Group(20, kWalker, 0.35f, Right, 2), Group(16, kRunner, 0.35f, DownLeft, 4)}),
     }, .multiplicationGateDatas = {{kRightGate, 3}}};
