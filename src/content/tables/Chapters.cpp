@@ -114,36 +114,39 @@ LevelConfig Coven() {
     }, .multiplicationGateDatas = {{kLeftGate, 2}, {kRightGate, 2}}};
 }
 
-// Attacks from the sides and from behind. The one gate is worth steering every line to.
+// Attacks from the sides and from behind. The one gate is worth steering every line to. Its first three waves are no
+// bigger than chapter 6's and come only from the top corners, which the towers reach, so that a player who has only
+// towers meets the crowds at the fourth wave rather than the second; the flanks wait for the last two.
 LevelConfig Surrounded() {
     return {.waves = {
-        Wave({Group(10, kWalker, 1.2f), Group(4, kRunner, 1.2f, Right, 5)}),
-        Wave({Group(16, kWalker, 0.7f), Group(8, kRunner, 0.7f, Left, 4)}),
-        Wave({Group(26, kWalker, 0.4f), Group(10, kWalker, 0.6f, DownRight, 2), Group(6, kBomber, 0.9f, Left, 4)}),
-        Wave({Group(44, kWalker, 0.2f), Group(8, kBrute, 1.2f, Top, 1), Group(16, kBat, 0.4f, Down, 4)}),
-        Wave({Group(64, kWalker, 0.2f), Group(40, kRunner, 0.25f, Random, 2), Group(12, kSpitter, 0.7f, Top, 2)}),
-        Wave({Group(82, kWalker, 0.16f), Group(22, kWalker, 0.35f, Right, 2), Group(20, kRunner, 0.35f, DownLeft, 4)}),
+        Wave({Group(9, kWalker, 1.5f), Group(3, kRunner, 1.2f, TopRight, 6)}),
+        Wave({Group(11, kWalker, 1.3f), Group(2, kSpitter, 2, TopLeft, 4)}),
+        Wave({Group(14, kWalker, 1.1f), Group(3, kRunner, 1.2f, TopRight, 4), Group(2, kBomber, 2, TopLeft, 4)}),
+        Wave({Group(18, kWalker, 0.9f), Group(2, kBrute, 3, Top, 1), Group(4, kBat, 1.5f, Top, 4)}),
+        Wave({Group(48, kWalker, 0.25f), Group(24, kRunner, 0.3f, Random, 2), Group(8, kSpitter, 0.8f, Top, 2)}),
+        Wave({Group(70, kWalker, 0.18f), Group(20, kWalker, 0.35f, Right, 2), Group(16, kRunner, 0.35f, DownLeft, 4)}),
     }, .multiplicationGateDatas = {{kRightGate, 3}}};
 }
 
-// Brutes in ranks, with two ogres among them.
+// Brutes in ranks, with two ogres side by side at the end and runners from the right with them.
 LevelConfig HeavyFeet() {
     return {.waves = {
-        Wave({Group(10, kWalker, 1.0f), Group(1, kBrute, 0, Top, 2)}),
-        Wave({Group(17, kWalker, 0.55f), Group(5, kBrute, 1.8f, Top, 1)}),
+        Wave({Group(10, kWalker, 1.4f), Group(1, kBrute, 0, Top, 2)}),
+        Wave({Group(12, kWalker, 1.3f), Group(1, kBrute, 0, Top, 6)}),
         Wave({Group(44, kRunner, 0.22f), Group(6, kBrute, 1.2f, Top, 1), Group(10, kBomber, 0.6f, TopLeft, 4)}),
         Wave({Group(13, kBrute, 0.8f), Group(36, kWalker, 0.3f, Top, 1), Group(12, kSpitter, 0.7f, Right, 2)}),
-        Wave({Group(84, kWalker, 0.16f), Group(12, kBrute, 0.9f, TopRight, 1), Group(20, kBat, 0.3f, TopLeft, 5)}),
-        Wave({Group(100, kWalker, 0.15f), Group(16, kBrute, 0.7f, Top, 1), Group(2, kOgre, 3, Top, 1)}),
+        Wave({Group(84, kWalker, 0.16f), Group(12, kBrute, 0.9f, TopRight, 1), Group(20, kBat, 0.3f, Down, 5)}),
+        Wave({Group(100, kWalker, 0.15f), Group(16, kBrute, 0.7f, Top, 1), Group(2, kOgre, 1, Top, 1),
+              Group(12, kRunner, 0.3f, Right, 4)}),
     }, .multiplicationGateDatas = {{kLeftGate, 3}, {kRightGate, 2}}};
 }
 
 // The abomination.
 LevelConfig Stitches() {
     return {.waves = {
-        Wave({Group(14, kWalker, 0.7f), Group(4, kBat, 1.2f, Top, 3)}),
-        Wave({Group(26, kWalker, 0.35f), Group(8, kSpitter, 0.9f, TopLeft, 2)}),
-        Wave({Group(40, kRunner, 0.22f), Group(6, kBrute, 1.2f, Top, 1), Group(14, kBat, 0.4f, Right, 3)}),
+        Wave({Group(10, kWalker, 1.4f), Group(3, kBat, 1.5f, Top, 3)}),
+        Wave({Group(13, kWalker, 1.1f), Group(3, kSpitter, 1.5f, TopLeft, 2)}),
+        Wave({Group(26, kRunner, 0.3f), Group(4, kBrute, 1.2f, Top, 1), Group(10, kBat, 0.4f, Right, 3)}),
         Wave({Group(50, kWalker, 0.16f), Group(18, kBomber, 0.3f, TopRight, 3)}),
         Wave({Group(86, kWalker, 0.15f), Group(12, kBrute, 0.9f, Top, 1), Group(16, kSpitter, 0.5f, Right, 3)}),
         Wave({Group(90, kWalker, 0.13f), Group(40, kRunner, 0.2f, Random, 3)}),
@@ -154,8 +157,8 @@ LevelConfig Stitches() {
 // All three bosses, and everything else.
 LevelConfig LongestNight() {
     return {.waves = {
-        Wave({Group(14, kWalker, 0.7f), Group(6, kRunner, 0.7f, TopRight, 3)}),
-        Wave({Group(22, kWalker, 0.35f), Group(6, kBomber, 1, TopLeft, 2), Group(6, kBat, 0.8f, Right, 2)}),
+        Wave({Group(11, kWalker, 1.4f), Group(3, kRunner, 1.2f, TopRight, 3)}),
+        Wave({Group(11, kWalker, 1.3f), Group(2, kBomber, 2, TopLeft, 2), Group(2, kBat, 2, Top, 2)}),
         Wave({Group(54, kWalker, 0.22f), Group(5, kBrute, 1.4f, Top, 1), Group(1, kOgre, 0, Top, 1)}),
         Wave({Group(76, kRunner, 0.14f), Group(20, kSpitter, 0.5f, TopLeft, 1), Group(18, kBat, 0.4f, Down, 3)}),
         Wave({Group(100, kWalker, 0.13f), Group(1, kWitch, 0, Top, 2), Group(20, kBomber, 0.3f, TopRight, 4)}),
