@@ -163,6 +163,8 @@ void PipeLine::OnDragEnd(Vec3) {
     } else if (trash) {
         trash->OnDrop(*this);
     } else {
+        // Even when it misses a lesson's tile, a piece from the board goes back to its own tile: the pose it was
+        // offered in lies in the shop, where it would be on no tile at all.
         HandleRegularDrop(tile);
     }
 }
@@ -242,6 +244,7 @@ void PipeLine::ReturnToPreviousTile() {
 }
 
 void PipeLine::SwapPipes(Ref<TilePipe> tile) {
+    // A piece that lay on no tile has none to trade, and would otherwise hang where it was let go.
     if (!_previousTile) return ReturnToOriginalPosition();
 
     const Ref<PipeLine> other = tile->pipe;

@@ -14,7 +14,7 @@ void AddPipeLessons(SceneParts& scene, StepBuilder& steps);
 void AddBuildingLessons(SceneParts& scene, StepBuilder& steps);
 // Cards, equipment and talents.
 void AddMenuLessons(SceneParts& scene, StepBuilder& steps);
-// What is said once, when it first happens: why a line is red, and why a dropped piece flies back.
+// What is said once, when it first happens: why a line is red.
 void AddLevelHints(StepBuilder& steps);
 
 }  // namespace content

@@ -2,7 +2,6 @@
 #include "base/pipes/PipeLineManager.h"
 #include "base/pipes/PipeShopController.h"
 #include "base/pipes/PipeShopItem.h"
-#include "base/pipes/TilePipe.h"
 #include "content/tutorial/Lessons.h"
 #include "content/tutorial/LineWords.h"
 #include "content/tutorial/StepBuilder.h"
@@ -20,7 +19,6 @@ namespace content {
 namespace {
 
 constexpr float kLineEndSeconds = 8;
-constexpr float kTwinSeconds = 6;
 
 // Between waves, with no lesson on the screen.
 bool IsFreeToSpeak() {
@@ -41,44 +39,15 @@ Ref<PipeLine> PieceInHand() {
     return nullptr;
 }
 
-// A piece from the shop that is let go over a piece that is not its twin flies back unbought.
-class DropWatch {
-public:
-    // True in the first frame after such a drop.
-    bool HasJustFlownBack() {
-        const Ref<PipeLine> piece = PieceInHand();
-        const bool wasRefused = !piece && wouldFlyBack;
-        wouldFlyBack = false;
-        if (piece) {
-            const Ref<TilePipe> tile = piece->GetTargetTile();
-            wouldFlyBack = piece->GetShopItem() && tile && tile->HasPipe() && !piece->CanUpgrade(tile->pipe);
-        }
-        return wasRefused;
-    }
-
-private:
-    bool wouldFlyBack = false;
-};
-
 }  // namespace
 
 void AddLevelHints(StepBuilder& steps) {
     TutorialHint& lineEnd = steps.AddLevelHint("LineEndHint");
-    TutorialHint& twin = steps.AddLevelHint("TwinHint");
-
     lineEnd.shownKey = kEndRuleSaidKey;
     lineEnd.text = MendingWords(LineFault::BlockedEnd);
     lineEnd.seconds = kLineEndSeconds;
     lineEnd.goesOn = [] { return IsFreeToSpeak() && FindLineFault() == LineFault::BlockedEnd; };
-    lineEnd.isDue = [&lineEnd, &twin] { return !PieceInHand() && !twin.IsShowing() && lineEnd.goesOn(); };
-
-    twin.shownKey = "TwinRuleSaid";
-    twin.text =
-        "Only its " + Stress("twin") + ", facing the same\nway, takes a piece dropped on it.\nPieces cannot be turned.";
-    twin.seconds = kTwinSeconds;
-    twin.isDue = [&lineEnd, watch = DropWatch()]() mutable {
-        return watch.HasJustFlownBack() && IsFreeToSpeak() && !lineEnd.IsShowing();
-    };
+    lineEnd.isDue = [&lineEnd] { return !PieceInHand() && lineEnd.goesOn(); };
 }
 
 }  // namespace content

@@ -56,6 +56,7 @@ void TutorialManager::SetTutorial(TutorialStepID id) {
     const int number = static_cast<int>(id);
     const Ref<TutorialStep> step = _listTutorial.HasIndex(number) ? _listTutorial[number] : nullptr;
     ForgetCurrentStep();
+    // The lock goes on only with a step whose cut-out takes it off again.
     if (step) Begin(*step, id);
     Analytics::TutorialStepStarted(number);
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/pipes/TroopLineTest.h"
 #include "content/tutorial/LineWords.h"
 
@@ -8,7 +10,6 @@ using namespace engine;
 class LevelHintsTest : public TroopLineTest {
 protected:
     static constexpr const char* kRedLine = "A red line sends no soldiers";
-    static constexpr const char* kTwin = "Only its twin";
 
     // Lets go of a shop piece over a tile, as a finger would.
     void Drop(PipeLine& piece, int row, int column) {
@@ -51,27 +52,22 @@ TEST_F(LevelHintsTest, TheFirstRedLineIsExplainedOnceForAsLongAsItLasts) {
     EXPECT_EQ(Store::GetInt(content::kEndRuleSaidKey), 1);
 }
 
-// A piece dropped on one that is not its twin flies back to the shop unbought.
-TEST_F(LevelHintsTest, TheFirstPieceThatFliesBackIsExplainedOnce) {
+// A piece dropped on one that is not its twin flies back to the shop unbought, and nothing is said about it.
+TEST_F(LevelHintsTest, APieceThatFliesBackSaysNothing) {
     Lay(kHouseRight, 1, 1);
     Lay(kLeftUp, 2, 1);
-    for (const bool isFirst : {true, false}) {
-        Level().InitGold(100);
-        PipeLine& upright = Offer(0, kUpright);
-        Drop(upright, 2, 1);
-        EXPECT_EQ(Gold(), 100) << "bought";
-        EXPECT_EQ(At(2, 1)->GetPipeType(), PipeLine::PipeType::Pipe_Corner);
-        EXPECT_EQ(game->Sees(kTwin), isFirst);
-        game->Wait(8);
-        EXPECT_FALSE(game->Sees(kTwin));
-    }
+    game->Wait(0.5f);
+    Level().InitGold(100);
+    PipeLine& upright = Offer(0, kUpright);
+    game->Step();
+    const std::vector<std::string> before = game->Texts();
 
-    // A twin that merges says nothing.
-    Store::SetInt("TwinRuleSaid", 0);
-    Lay(kAcross, 0, 3);
-    Drop(Offer(0, kAcross), 0, 3);
-    EXPECT_EQ(At(0, 3)->RarityIndex(), 1);
-    EXPECT_FALSE(game->Sees(kTwin));
+    Drop(upright, 2, 1);
+    EXPECT_EQ(Gold(), 100) << "bought";
+    EXPECT_EQ(At(2, 1)->GetPipeType(), PipeLine::PipeType::Pipe_Corner);
+    for (const std::string& text : game->Texts()) {
+        EXPECT_TRUE(std::ranges::find(before, text) != before.end()) << "said: " << text;
+    }
 }
 
 }  // namespace

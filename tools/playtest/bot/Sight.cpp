@@ -57,9 +57,10 @@ Piece::Shape ShapeOf(const PipeLine& pipe) {
 }
 
 Piece Look(const PipeLine& pipe) {
+    // A piece laid for a lesson was never in the shop, and carries none of its data.
     return {.shape = ShapeOf(pipe),
             .quarters = pipe.IndexRotation,
-            .kind = pipe.CurentPipeData->id,
+            .kind = pipe.CurentPipeData ? pipe.CurentPipeData->id : std::string(),
             .hasGate = static_cast<bool>(pipe.Owner().GetInChildren<TriggerSpawner>()),
             .merges = pipe.RarityIndex()};
 }
