@@ -83,7 +83,10 @@ void AddPipeLessons(SceneParts& scene, StepBuilder& steps) {
     addDrag(Pick_Pipe_3, "Add this pipe. Every " + Stress("+1 gate") + "\ngives you an extra soldier.");
     addTap(Start_Attack, fight, "Your troop line is ready.\nTap " + Stress("Fight") + "!");
 
-    addDrag(Merge_Pipe_1, "Well held! Drop a pipe on its twin\nto " + Stress("merge") + " the two.",
+    // The one place where a drop that is refused is explained: a piece goes back from all but its twin.
+    addDrag(Merge_Pipe_1,
+            "Well held! Drop a pipe on its twin,\nfacing the same way, to " + Stress("merge") +
+                ".\nOn any other piece it goes back.",
             StepBuilder::kOverConveyor);
     addDrag(Merge_Pipe_2, "A merged gate is stronger.\n" + Stress("Merge") + " the other pipe too.");
     addDrag(Merge_Troop, "Merge the " + Stress("houses") + " for\nstronger soldiers.");
