@@ -101,6 +101,10 @@ void World::SwitchToHeldScene() {
         if (std::exchange(root.heldBack, false)) root.SpreadActivity(affected);
     });
     RefreshInOrder(affected);
+    // A screen that lists its widgets afresh holds the old ones and the new until the frame is over, and now and then
+    // more of one kind meet than ever before. The index of each kind would grow for such a moment and keep its size, a
+    // step in the heap late in play; room for a quarter more than the woken scene holds spares it that.
+    for (auto& [type, roster] : componentsByType) roster.Reserve(roster.Count() + roster.Count() / 4);
 }
 
 List<Ref<Object>> World::Roots() {
