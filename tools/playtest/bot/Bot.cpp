@@ -23,10 +23,6 @@ constexpr float kCoinSeconds = 0.5f;
 constexpr float kCameraSeconds = 0.5f;
 constexpr float kIdleSeconds = 0.5f;
 
-bool IsShowing(Screen screen) {
-    return sight::CurrentScreen() == screen;
-}
-
 bool IsOver() {
     return IsShowing(Screen::Victory) || IsShowing(Screen::Defeat);
 }

@@ -18,10 +18,6 @@ constexpr int kHeroesToUnlock = 2;
 // More than there are lessons in the menu.
 constexpr int kMostHints = 6;
 
-bool IsShowing(sight::Screen screen) {
-    return sight::CurrentScreen() == screen;
-}
-
 }  // namespace
 
 // One wall level and the troops' cards come first. The rider and the wall share what is left.
@@ -65,7 +61,7 @@ void Shopper::SpendAsTaught() {
 
 // Between lessons the menu shows a hand alone, on the tab where the next lesson waits.
 void Shopper::FollowTheHints() {
-    for (int hint = 0; hint < kMostHints && IsShowing(sight::Screen::Menu) && FollowHand(driver); ++hint) {
+    for (int hint = 0; hint < kMostHints && sight::IsShowing(sight::Screen::Menu) && FollowHand(driver); ++hint) {
         FollowLessons(driver);
     }
 }

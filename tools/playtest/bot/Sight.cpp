@@ -91,6 +91,10 @@ Screen CurrentScreen() {
     }
 }
 
+bool IsShowing(Screen screen) {
+    return CurrentScreen() == screen;
+}
+
 int Chapter() {
     return Game().CurrentLevelIndex() + 1;
 }

@@ -20,6 +20,7 @@ namespace playtest::sight {
 enum class Screen { Menu, Building, Fighting, SkillPick, Victory, Defeat, Other };
 
 Screen CurrentScreen();
+bool IsShowing(Screen screen);
 // From 1, as the top bar has them.
 int Chapter();
 int WavesBegun();

@@ -33,10 +33,6 @@ constexpr float kGlanceSeconds = 0.6f;
 constexpr float kScreenSeconds = 2.5f;
 constexpr float kBeltSeconds = 60;
 
-bool IsShowing(Screen screen) {
-    return sight::CurrentScreen() == screen;
-}
-
 bool IsFightWellUnderWay() {
     constexpr int kEachSide = 4;
     const Ref<GameManager> game = GameManager::Instance();
