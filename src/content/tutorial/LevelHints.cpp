@@ -10,7 +10,6 @@
 #include "run/GameManager.h"
 #include "run/tutorial/TutorialHint.h"
 #include "run/tutorial/TutorialManager.h"
-#include "run/tutorial/TutorialStepController.h"
 
 using namespace engine;
 using namespace TemplateSystems;
@@ -23,9 +22,8 @@ constexpr float kLineEndSeconds = 8;
 // Between waves, with no lesson on the screen.
 bool IsFreeToSpeak() {
     const Ref<TutorialManager> tutorial = TutorialManager::instance();
-    const Ref<TutorialStepController> step = tutorial ? tutorial->CurrentStepController() : nullptr;
     return UISystems::UIManager::IsGame() && GameManager::Instance()->CurrentPhase() == GamePhase::BuildPhase &&
-           !(step && step->Owner().IsActive());
+           !(tutorial && tutorial->IsStepOnScreen());
 }
 
 Ref<PipeLine> PieceInHand() {

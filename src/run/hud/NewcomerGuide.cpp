@@ -7,7 +7,6 @@
 #include "run/hud/UIGameCtr.h"
 #include "run/timed/UIElementGuide.h"
 #include "run/tutorial/TutorialManager.h"
-#include "run/tutorial/TutorialStepController.h"
 
 using namespace engine;
 using UISystems::UIManager;
@@ -46,9 +45,8 @@ Routine NewcomerGuide::OpenSoon() {
 
 bool NewcomerGuide::IsNeeded() {
     const Ref<TutorialManager> tutorial = TutorialManager::instance();
-    const bool isInALesson =
-        !tutorial || !TutorialManager::CheckCompleteTutorial(kLastLessonOfTheFirstChapter) ||
-        (tutorial->CurrentStepController() && tutorial->CurrentStepController()->Owner().IsActive());
+    const bool isInALesson = !tutorial || !TutorialManager::CheckCompleteTutorial(kLastLessonOfTheFirstChapter) ||
+                             tutorial->IsStepOnScreen();
     return !WasShown() && !isInALesson && UIManager::IsGame() &&
            GameManager::Instance()->CurrentPhase() == GamePhase::BuildPhase &&
            UIManager::instance()->UIGameplayCtr->mergeCardHerosCtr->Cards().Count() >= kCardsThatPileUp;

@@ -49,6 +49,10 @@ bool TutorialManager::IsStepActive() const {
     return currentStepController && currentStepController->IsStepActive();
 }
 
+bool TutorialManager::IsStepOnScreen() const {
+    return currentStepController && currentStepController->Owner().IsActive();
+}
+
 void TutorialManager::SetTutorial(TutorialStepID id) {
     if (CheckCompleteTutorial(id)) return;
     // The conveyor asks for the first step again, when the player may be in the middle of it.

@@ -38,6 +38,8 @@ public:
     std::optional<TutorialStepID> CurrentStepID() const;
     // Whether the current step still waits for the player.
     bool IsStepActive() const;
+    // Whether the current step is up on the screen.
+    bool IsStepOnScreen() const;
 
     // Does nothing for a step that is done or already under way. One that the player cannot finish yet waits.
     void SetTutorial(TutorialStepID id);
