@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
@@ -57,32 +58,33 @@ CameraFraming::Framed CameraFraming::Frame(const Shot& shot, Vec3 leashed, Vec3 
     const Vec2 low = Vec2(-1, -1 + shot.bottomBand * bandScale) + inset;
     const Vec2 high = Vec2(1, 1 - shot.topBand * bandScale) - inset;
 
-    std::vector<Vec3> needed = shot.keep;
-    for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) needed.push_back(place + side * targetRadius);
-    needed.push_back(place + kUp * targetHeight);
-    std::vector<Vec3> wanted = needed;
-    wanted.insert(wanted.end(), shot.keepWhenRoom.begin(), shot.keepWhenRoom.end());
-    if (shot.gather) shot.gather(wanted);
+    // What must be in view comes first, and what is kept only while there is room follows it.
+    std::vector<Vec3> points = shot.keep;
+    for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) points.push_back(place + side * targetRadius);
+    points.push_back(place + kUp * targetHeight);
+    const std::size_t needed = points.size();
+    points.insert(points.end(), shot.keepWhenRoom.begin(), shot.keepWhenRoom.end());
+    if (shot.gather) shot.gather(points);
 
     const Quat rotation = shot.camera->Owner().Rotation();
     const Quat toView = glm::inverse(rotation);
     const float sinPitch = std::max(-(rotation * kForward).y, 0.1f);
 
     // Slides the focus until every point is in bounds, and tells whether they all are.
-    const auto slideIntoView = [&](const std::vector<Vec3>& points, Framed& frame, bool squeezed) {
+    const auto slideIntoView = [&](std::span<const Vec3> shown, Framed& frame, bool squeezed) {
         frame.focus = leashed;
         for (int slide = 0; slide < kSlides; ++slide) {
             const Vec3 eye = frame.focus + shot.offset * frame.pull;
             Vec2 lowest{kInfinity};
             Vec2 highest{-kInfinity};
             float depth = 0;
-            for (const Vec3& point : points) {
+            for (const Vec3& point : shown) {
                 const Vec3 seen = toView * (point - eye);
                 const float ahead = std::max(seen.z, kNearestDepth);
                 const Vec2 onScreen{seen.x / (ahead * tanX), seen.y / (ahead * tanY)};
                 lowest = glm::min(lowest, onScreen);
                 highest = glm::max(highest, onScreen);
-                depth += ahead / static_cast<float>(points.size());
+                depth += ahead / static_cast<float>(shown.size());
             }
             const Vec2 spread = highest - lowest;
             if (!squeezed && (spread.x > high.x - low.x || spread.y > high.y - low.y)) return false;
@@ -96,16 +98,16 @@ CameraFraming::Framed CameraFraming::Frame(const Shot& shot, Vec3 leashed, Vec3 
     };
 
     // Backs away until the points fit, and tells whether they do.
-    const auto backAway = [&](const std::vector<Vec3>& points, Framed& frame) {
+    const auto backAway = [&](std::span<const Vec3> shown, Framed& frame) {
         frame = {leashed, 1};
         while (true) {
             const bool farthestAllowed = frame.pull >= farthest;
-            const bool fits = slideIntoView(points, frame, farthestAllowed);
+            const bool fits = slideIntoView(shown, frame, farthestAllowed);
             if (fits || farthestAllowed) return fits;
             frame.pull = std::min(frame.pull + kPullStep, farthest);
         }
     };
     Framed frame;
-    if (!backAway(wanted, frame) && wanted.size() > needed.size()) backAway(needed, frame);
+    if (!backAway(points, frame) && points.size() > needed) backAway(std::span(points).first(needed), frame);
     return frame;
 }
