@@ -95,6 +95,11 @@ StartupError Refusal(std::string_view what, const fs::path& path, const Trouble&
                     path.string(), trouble.cause, trouble.remedy, detail));
 }
 
+// A refusal that the system gave, told in its own words as well.
+StartupError SystemRefusal(std::string_view what, const fs::path& path, int systemError, const std::string& detail) {
+    return Refusal(what, path, Diagnose(systemError, 0, detail), detail);
+}
+
 fs::path WithSuffix(fs::path path, const std::string& suffix) {
     return path += suffix;
 }
@@ -324,15 +329,15 @@ SaveFile::SaveFile(const fs::path& saveFolder) : file(saveFolder / kFileName), b
         throw Refusal("file", file, Diagnose(error, file.parent_path()), error.what());
     } catch (const fs::filesystem_error& error) {
         const fs::path& path = error.path1().empty() ? file : error.path1();
-        throw Refusal("file", path, Diagnose(error.code().value(), 0, error.code().message()), error.code().message());
+        throw SystemRefusal("file", path, error.code().value(), error.code().message());
     } catch (const std::system_error& error) {
-        throw Refusal("file", file, Diagnose(error.code().value(), 0, error.code().message()), error.code().message());
+        throw SystemRefusal("file", file, error.code().value(), error.code().message());
     }
     Settle();
 }
 
 StartupError SaveFile::RefusalOfFolder(const fs::path& folder, int systemError, const std::string& detail) {
-    return Refusal("folder", folder, Diagnose(systemError, 0, detail), detail);
+    return SystemRefusal("folder", folder, systemError, detail);
 }
 
 SaveFile::~SaveFile() {
